@@ -1,0 +1,76 @@
+#pragma once
+// What the engine and the record readers ask of the window. The main window installs its
+// implementation with installerIhm(); until then a neutral one answers (no drawing, "No" to
+// every question), so the engine never needs a window to run.
+
+#include <cstdint>
+#include <string>
+
+enum class ZoneTexte { texte1, texte2 }; // the skin's two message areas
+
+class Ihm {
+public:
+    virtual ~Ihm() = default;
+
+    // Boxes. Texts arrive already translated.
+    virtual void afficherMessage(const std::string& texte) = 0;
+    virtual bool confirmer(const std::string& texte) = 0; // Yes/No box titled "Confirmation"
+    // Input box: false when cancelled; texte holds the default on entry.
+    virtual bool saisirTexte(const std::string& titre, const std::string& invite,
+                             std::string& texte) = 0;
+
+    // Drawing; none of these changes the game state.
+    virtual void afficherPlateau() = 0;
+    virtual void afficherReglettes() = 0;
+    virtual void afficherNombre(int16_t n, int16_t element) = 0;
+    virtual void actualiserJoueurEnCours() = 0;
+    virtual void afficherJoueurEnCours() = 0;
+    virtual void afficherNomJoueur(int16_t joueur) = 0;
+    virtual void afficherScoreJoueur(int16_t joueur) = 0;
+    virtual void afficherTexte(ZoneTexte zone, const std::string& texte) = 0;
+
+    // Lists that the engine keeps and the window shows: the move log, the found moves.
+    virtual void actualiserLST() = 0;
+    virtual void actualiserListeCoups() = 0;
+
+    // Game flow.
+    virtual void activerMenusTour(bool actif) = 0;
+    virtual void activerMinuterie(bool actif) = 0;
+    virtual void reinitialiserPartie() = 0;
+    virtual void modeRecherche(bool actif) = 0;
+    virtual void changerTitre(const std::string& titre) = 0;
+    virtual bool chargerPeau(const std::string& chemin, bool garderPartie) = 0;
+    virtual bool choisirRepertoire() = 0; // the directory window; true when confirmed
+};
+
+// Answers nothing and draws nothing.
+class IhmNeutre : public Ihm {
+public:
+    void afficherMessage(const std::string&) override {}
+    bool confirmer(const std::string&) override { return false; }
+    bool saisirTexte(const std::string&, const std::string&, std::string&) override {
+        return false;
+    }
+    void afficherPlateau() override {}
+    void afficherReglettes() override {}
+    void afficherNombre(int16_t, int16_t) override {}
+    void actualiserJoueurEnCours() override {}
+    void afficherJoueurEnCours() override {}
+    void afficherNomJoueur(int16_t) override {}
+    void afficherScoreJoueur(int16_t) override {}
+    void afficherTexte(ZoneTexte, const std::string&) override {}
+    void actualiserLST() override {}
+    void actualiserListeCoups() override {}
+    void activerMenusTour(bool) override {}
+    void activerMinuterie(bool) override {}
+    void reinitialiserPartie() override {}
+    void modeRecherche(bool) override {}
+    void changerTitre(const std::string&) override {}
+    bool chargerPeau(const std::string&, bool) override { return false; }
+    bool choisirRepertoire() override { return false; }
+};
+
+// The window in use; the neutral one when none is installed.
+Ihm& ihm();
+// Installs (or, with nullptr, removes) the window's implementation; the caller keeps ownership.
+void installerIhm(Ihm* fenetre);

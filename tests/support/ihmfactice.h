@@ -1,0 +1,52 @@
+#pragma once
+// A window for the tests: records every call, answers boxes from scripts.
+
+#include "engine/ihm.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+class IhmFactice : public Ihm {
+public:
+    IhmFactice() { installerIhm(this); }
+    ~IhmFactice() override { installerIhm(nullptr); }
+
+    std::vector<std::string> appels;   // "afficherPlateau", "confirmer:<texte>", ...
+    std::vector<std::string> messages; // texts of the message boxes, in order
+    std::deque<bool> reponses;         // answers to confirmer; "No" when empty
+    std::deque<std::string> saisies;   // answers to saisirTexte; cancelled when empty
+    std::deque<bool> reponsesPeau;     // results of chargerPeau; true when empty
+    bool reponseRepertoire = false;
+    // Runs inside every modal call before it answers (a timer tick, say).
+    std::function<void()> pendantModal;
+
+    int compter(const std::string& prefixe) const;
+
+    void afficherMessage(const std::string& texte) override;
+    bool confirmer(const std::string& texte) override;
+    bool saisirTexte(const std::string& titre, const std::string& invite,
+                     std::string& texte) override;
+    void afficherPlateau() override { noter("afficherPlateau"); }
+    void afficherReglettes() override { noter("afficherReglettes"); }
+    void afficherNombre(int16_t n, int16_t element) override;
+    void actualiserJoueurEnCours() override { noter("actualiserJoueurEnCours"); }
+    void afficherJoueurEnCours() override { noter("afficherJoueurEnCours"); }
+    void afficherNomJoueur(int16_t joueur) override;
+    void afficherScoreJoueur(int16_t joueur) override;
+    void afficherTexte(ZoneTexte zone, const std::string& texte) override;
+    void actualiserLST() override { noter("actualiserLST"); }
+    void actualiserListeCoups() override { noter("actualiserListeCoups"); }
+    void activerMenusTour(bool actif) override;
+    void activerMinuterie(bool actif) override;
+    void reinitialiserPartie() override { noter("reinitialiserPartie"); }
+    void modeRecherche(bool actif) override;
+    void changerTitre(const std::string& titre) override { noter("changerTitre:" + titre); }
+    bool chargerPeau(const std::string& chemin, bool garderPartie) override;
+    bool choisirRepertoire() override;
+
+private:
+    void noter(const std::string& appel) { appels.push_back(appel); }
+    void modal();
+};
