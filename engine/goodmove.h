@@ -21,7 +21,7 @@ struct GoodMove {
     char mot[25] = {};
     char lettresMain[16] = {};
     uint8_t (*vue)[17] = nullptr; // the board view the word lies in
-    std::string lettresPosees;     // from the last laid letter to the first
+    std::string lettresPosees;    // from the last laid letter to the first
 };
 
 class solution {

@@ -5,6 +5,10 @@ IhmNeutre neutre;
 Ihm* courante = nullptr;
 } // namespace
 
-Ihm& ihm() { return courante ? *courante : neutre; }
+Ihm& ihm() {
+    return courante ? *courante : neutre;
+}
 
-void installerIhm(Ihm* fenetre) { courante = fenetre; }
+void installerIhm(Ihm* fenetre) {
+    courante = fenetre;
+}

@@ -26,8 +26,8 @@ struct TablesRecords {
     static constexpr int nbLignes = 20;
 
     RecordPartie meilleuresParties[nbLignes];
-    RecordScore scoresHumains[4][nbLignes];     // first index: number of players - 1
-    RecordScore scoresOrdinateur[4][nbLignes];  // first index: number of players - 1
+    RecordScore scoresHumains[4][nbLignes];    // first index: number of players - 1
+    RecordScore scoresOrdinateur[4][nbLignes]; // first index: number of players - 1
     RecordCoup coupsHumains[nbLignes];
     RecordCoup coupsOrdinateur[nbLignes];
 };

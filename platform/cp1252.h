@@ -1,0 +1,18 @@
+#pragma once
+// Windows-1252 on disk, UTF-8 inside the program.
+
+#include <string>
+#include <string_view>
+
+// Windows-1252 bytes to UTF-8. The five bytes that Windows-1252 leaves undefined map to the
+// C1 control of the same number, so that every byte survives a round trip.
+std::string cp1252VersUtf8(std::string_view octets);
+
+// UTF-8 to Windows-1252; a character Windows-1252 cannot hold, or a malformed sequence,
+// becomes '?'.
+std::string utf8VersCp1252(std::string_view texte);
+
+bool estUtf8Valide(std::string_view octets);
+
+// A text read from a file: taken as UTF-8 when it is valid UTF-8, otherwise as Windows-1252.
+std::string decoderTexte(std::string_view octets);
