@@ -105,3 +105,18 @@ bool estUtf8Valide(std::string_view octets) {
 std::string decoderTexte(std::string_view octets) {
     return estUtf8Valide(octets) ? std::string(octets) : cp1252VersUtf8(octets);
 }
+
+std::string_view premiersCaracteres(std::string_view texte, size_t n) {
+    for (size_t i = 0; i < texte.size(); ++i)
+        if ((static_cast<uint8_t>(texte[i]) & 0xC0) != 0x80 && n-- == 0)
+            return texte.substr(0, i);
+    return texte;
+}
+
+std::string minusculesAscii(std::string_view texte) {
+    std::string sortie(texte);
+    for (char& c : sortie)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return sortie;
+}

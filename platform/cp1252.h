@@ -16,3 +16,9 @@ bool estUtf8Valide(std::string_view octets);
 
 // A text read from a file: taken as UTF-8 when it is valid UTF-8, otherwise as Windows-1252.
 std::string decoderTexte(std::string_view octets);
+
+// The first n characters (not bytes) of a UTF-8 text: cuts fixed-width fields.
+std::string_view premiersCaracteres(std::string_view texte, size_t n);
+
+// Lower case for the ASCII letters only, as names of INI keys and of files compare.
+std::string minusculesAscii(std::string_view texte);

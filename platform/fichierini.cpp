@@ -1,0 +1,266 @@
+#include "platform/fichierini.h"
+
+#include "platform/cp1252.h"
+
+#include <cerrno>
+#include <charconv>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr size_t longueurValeurMax = 1023;
+
+std::string_view rogner(std::string_view texte) {
+    const auto debut = texte.find_first_not_of(" \t");
+    if (debut == std::string_view::npos)
+        return {};
+    return texte.substr(debut, texte.find_last_not_of(" \t") - debut + 1);
+}
+
+// The form under which section and key names are compared.
+std::string clef(std::string_view nom) {
+    return minusculesAscii(rogner(nom));
+}
+
+// A value as a reader gets it: trimmed, out of its quotes, cut.
+std::string valeurLue(std::string_view brute) {
+    auto valeur = rogner(brute);
+    if (valeur.size() >= 2 && valeur.front() == valeur.back() &&
+        (valeur.front() == '"' || valeur.front() == '\''))
+        valeur = valeur.substr(1, valeur.size() - 2);
+    return std::string(premiersCaracteres(valeur, longueurValeurMax));
+}
+
+std::optional<std::string_view> nomDeSection(std::string_view ligne) {
+    const auto texte = rogner(ligne);
+    if (texte.empty() || texte.front() != '[')
+        return std::nullopt;
+    return rogner(texte.substr(1, texte.find(']') - 1));
+}
+
+struct LigneCle {
+    std::string_view nom;
+    std::string valeur;
+};
+
+std::optional<LigneCle> ligneCle(std::string_view ligne) {
+    const auto texte = rogner(ligne);
+    const auto egal = texte.find('=');
+    if (texte.empty() || texte.front() == ';' || egal == std::string_view::npos)
+        return std::nullopt;
+    return LigneCle{rogner(texte.substr(0, egal)), valeurLue(texte.substr(egal + 1))};
+}
+
+enum class Lecture { lu, absent, illisible };
+
+Lecture lireOctets(const std::string& chemin, std::string& octets) {
+    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT || errno == ENOTDIR ? Lecture::absent : Lecture::illisible;
+    struct stat etat;
+    bool ok = ::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode);
+    char tampon[65536];
+    ssize_t n = 0;
+    while (ok && (n = ::read(fd, tampon, sizeof tampon)) != 0) {
+        if (n < 0 && errno != EINTR)
+            ok = false;
+        else if (n > 0)
+            octets.append(tampon, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return ok ? Lecture::lu : Lecture::illisible;
+}
+
+bool ecrireTout(int fd, std::string_view octets) {
+    while (!octets.empty()) {
+        const ssize_t n = ::write(fd, octets.data(), octets.size());
+        if (n < 0 && errno != EINTR)
+            return false;
+        if (n > 0)
+            octets.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+// Mode of the file being replaced, or the default one for a new file.
+mode_t modeDuFichier(const std::string& chemin) {
+    struct stat etat;
+    if (::stat(chemin.c_str(), &etat) == 0)
+        return etat.st_mode & 07777;
+    const mode_t masque = ::umask(0);
+    ::umask(masque);
+    return 0666 & ~masque;
+}
+
+// Writes the whole file under a temporary name in the same folder, then renames it.
+bool remplacerFichier(const std::string& chemin, std::string_view octets) {
+    std::string temporaire = chemin + ".XXXXXX";
+    const int fd = ::mkostemp(temporaire.data(), O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool ok =
+        ::fchmod(fd, modeDuFichier(chemin)) == 0 && ecrireTout(fd, octets) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temporaire.c_str(), chemin.c_str()) == 0;
+    if (!ok)
+        ::unlink(temporaire.c_str());
+    return ok;
+}
+
+} // namespace
+
+ErreurEcriture::ErreurEcriture(const std::string& fichier)
+    : std::runtime_error("Impossible d'écrire dans " + fichier) {}
+
+FichierIni::FichierIni(std::string chemin, Ecriture mode)
+    : chemin_(std::move(chemin)), mode_(mode) {
+    charger();
+}
+
+void FichierIni::charger() {
+    std::string octets;
+    const auto lecture = lireOctets(chemin_, octets);
+    illisible_ = lecture == Lecture::illisible;
+    const std::string texte = decoderTexte(octets);
+
+    contenu_.sections.assign(1, Section{}); // what comes before the first section
+    std::optional<size_t> derniereCle;
+    const auto terminerSection = [&] {
+        auto& lignes = contenu_.sections.back().lignes;
+        const auto fin =
+            lignes.begin() + static_cast<std::ptrdiff_t>(derniereCle ? *derniereCle + 1 : 0);
+        contenu_.sections.back().fin.assign(fin, lignes.end());
+        lignes.erase(fin, lignes.end());
+        derniereCle.reset();
+    };
+    for (size_t debut = 0; debut < texte.size();) {
+        auto finLigne = texte.find('\n', debut);
+        if (finLigne == std::string::npos)
+            finLigne = texte.size();
+        std::string_view ligne(texte.data() + debut, finLigne - debut);
+        if (!ligne.empty() && ligne.back() == '\r')
+            ligne.remove_suffix(1);
+        debut = finLigne + 1;
+
+        if (const auto nom = nomDeSection(ligne)) {
+            terminerSection();
+            contenu_.index.emplace(clef(*nom), contenu_.sections.size());
+            contenu_.sections.push_back(Section{std::string(ligne), {}, {}, {}, {}});
+            continue;
+        }
+        auto& section = contenu_.sections.back();
+        section.lignes.emplace_back(ligne);
+        if (auto cle = ligneCle(ligne)) {
+            derniereCle = section.lignes.size() - 1;
+            if (section.cles.emplace(clef(cle->nom), Cle{*derniereCle, std::move(cle->valeur)})
+                    .second)
+                section.noms.emplace_back(cle->nom);
+        }
+    }
+    terminerSection();
+}
+
+const FichierIni::Cle* FichierIni::trouver(std::string_view section, std::string_view cle) const {
+    const auto s = contenu_.index.find(clef(section));
+    if (s == contenu_.index.end())
+        return nullptr;
+    const auto& cles = contenu_.sections[s->second].cles;
+    const auto c = cles.find(clef(cle));
+    return c == cles.end() ? nullptr : &c->second;
+}
+
+std::string FichierIni::lireChaine(std::string_view section, std::string_view cle,
+                                   std::string_view defaut) const {
+    const Cle* trouvee = trouver(section, cle);
+    return trouvee ? trouvee->valeur : std::string(defaut);
+}
+
+int FichierIni::lireEntier(std::string_view section, std::string_view cle, int defaut) const {
+    const Cle* trouvee = trouver(section, cle);
+    if (!trouvee)
+        return defaut;
+    std::string_view texte = trouvee->valeur;
+    if (texte.size() > 1 && texte[0] == '+' && texte[1] != '-')
+        texte.remove_prefix(1);
+    int valeur;
+    const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), valeur);
+    return erreur == std::errc() && fin == texte.data() + texte.size() && !texte.empty() ? valeur
+                                                                                         : defaut;
+}
+
+std::vector<std::string> FichierIni::lireSection(std::string_view section) const {
+    const auto s = contenu_.index.find(clef(section));
+    return s == contenu_.index.end() ? std::vector<std::string>{}
+                                     : contenu_.sections[s->second].noms;
+}
+
+bool FichierIni::sectionExiste(std::string_view section) const {
+    return contenu_.index.contains(clef(section));
+}
+
+void FichierIni::modifier(std::string_view section, std::string_view cle, std::string_view valeur) {
+    auto [s, nouvelle] = contenu_.index.emplace(clef(section), contenu_.sections.size());
+    if (nouvelle)
+        contenu_.sections.push_back(
+            Section{"[" + std::string(rogner(section)) + "]", {}, {}, {}, {}});
+    Section& cible = contenu_.sections[s->second];
+
+    std::string ligne = std::string(rogner(cle)) + "=" + std::string(valeur);
+    auto [c, ajoutee] = cible.cles.emplace(clef(cle), Cle{cible.lignes.size(), valeurLue(valeur)});
+    if (ajoutee) {
+        cible.lignes.push_back(std::move(ligne));
+        cible.noms.emplace_back(rogner(cle));
+    } else {
+        cible.lignes[c->second.ligne] = std::move(ligne);
+        c->second.valeur = valeurLue(valeur);
+    }
+}
+
+void FichierIni::ecrireChaine(std::string_view section, std::string_view cle,
+                              std::string_view valeur) {
+    if (mode_ == Ecriture::differee) {
+        modifier(section, cle, valeur);
+        enAttente_ = true;
+        return;
+    }
+    Contenu avant = contenu_;
+    modifier(section, cle, valeur);
+    try {
+        ecrireFichier();
+    } catch (...) {
+        contenu_ = std::move(avant);
+        throw;
+    }
+}
+
+void FichierIni::ecrireEntier(std::string_view section, std::string_view cle, int valeur) {
+    ecrireChaine(section, cle, std::to_string(valeur));
+}
+
+void FichierIni::sauver() {
+    if (!enAttente_)
+        return;
+    ecrireFichier();
+    enAttente_ = false;
+}
+
+void FichierIni::ecrireFichier() const {
+    std::string texte;
+    const auto ajouter = [&](const std::string& ligne) {
+        texte += ligne;
+        texte += "\r\n";
+    };
+    for (const Section& section : contenu_.sections) {
+        if (!section.enTete.empty())
+            ajouter(section.enTete);
+        for (const auto& ligne : section.lignes)
+            ajouter(ligne);
+        for (const auto& ligne : section.fin)
+            ajouter(ligne);
+    }
+    if (illisible_ || !remplacerFichier(chemin_, utf8VersCp1252(texte)))
+        throw ErreurEcriture(chemin_);
+}
