@@ -1,0 +1,39 @@
+#pragma once
+// Files for the tests: a folder of their own, removed afterwards, and environment variables set
+// for the length of a test.
+
+#include <optional>
+#include <string>
+
+class DossierTemporaire {
+public:
+    DossierTemporaire();
+    ~DossierTemporaire();
+    DossierTemporaire(const DossierTemporaire&) = delete;
+    DossierTemporaire& operator=(const DossierTemporaire&) = delete;
+
+    // The folder, ending with '/'.
+    const std::string& chemin() const { return chemin_; }
+    std::string chemin(const std::string& nom) const { return chemin_ + nom; }
+
+private:
+    std::string chemin_;
+};
+
+// Writes octets to the file as they stand (folders made as needed).
+void ecrireOctets(const std::string& chemin, const std::string& octets);
+// The file's bytes; empty when it cannot be read.
+std::string lireOctets(const std::string& chemin);
+
+// Sets (or, with nullopt, removes) an environment variable and puts it back afterwards.
+class VariableEnvironnement {
+public:
+    VariableEnvironnement(const char* nom, std::optional<std::string> valeur);
+    ~VariableEnvironnement();
+    VariableEnvironnement(const VariableEnvironnement&) = delete;
+    VariableEnvironnement& operator=(const VariableEnvironnement&) = delete;
+
+private:
+    std::string nom_;
+    std::optional<std::string> avant_;
+};
