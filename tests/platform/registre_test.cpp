@@ -1,0 +1,59 @@
+#include "platform/fichierini.h"
+#include "platform/registre.h"
+#include "support/fichierstest.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+TEST(Registre, valeursParDefautPuisRelues) {
+    DossierTemporaire dossier;
+    VariableEnvironnement config("XDG_CONFIG_HOME", dossier.chemin("conf"));
+    EXPECT_EQ(lireRegistre("Chemin", "Rep", "c:\\"), "c:\\");
+    EXPECT_EQ(lireRegistreEntier("Idx", "I2", 1), 1);
+    EXPECT_FALSE(std::filesystem::exists(dossier.chemin("conf"))); // reading creates nothing
+
+    ecrireRegistre("pas de bouton", "valeur", "oui");
+    ecrireRegistre("Nom", "N1", "Zoé");
+    ecrireRegistreEntier("Chrono", "C3", 90);
+    ecrireRegistre("NOM", "n1", "Léa");
+    EXPECT_EQ(cheminRegistre(), dossier.chemin("conf/mozalik/mozalik.ini"));
+    EXPECT_EQ(lireOctets(cheminRegistre()), "[pas de bouton]\r\nvaleur=oui\r\n"
+                                            "[Nom]\r\nn1=L\xE9\x61\r\n"
+                                            "[Chrono]\r\nC3=90\r\n");
+    EXPECT_EQ(lireRegistre("Pas De Bouton", "Valeur", "non"), "oui");
+    EXPECT_EQ(lireRegistre("Nom", "N1", ""), "Léa");
+    EXPECT_EQ(lireRegistreEntier("Chrono", "C3", 0), 90);
+    EXPECT_EQ(lireRegistreEntier("Chrono", "C4", 0), 0);
+}
+
+TEST(Registre, emplacementDuFichier) {
+    DossierTemporaire dossier;
+    VariableEnvironnement maison("HOME", dossier.chemin("maison"));
+    struct Cas {
+        std::optional<std::string> xdg;
+        std::string attendu;
+    };
+    const Cas cas[] = {
+        {dossier.chemin("xdg/"), dossier.chemin("xdg/mozalik/mozalik.ini")},
+        {std::nullopt, dossier.chemin("maison/.config/mozalik/mozalik.ini")},
+        {"", dossier.chemin("maison/.config/mozalik/mozalik.ini")},
+        {"relatif", dossier.chemin("maison/.config/mozalik/mozalik.ini")},
+    };
+    for (const Cas& c : cas) {
+        VariableEnvironnement config("XDG_CONFIG_HOME", c.xdg);
+        EXPECT_EQ(cheminRegistre(), c.attendu) << c.xdg.value_or("(none)");
+    }
+}
+
+TEST(Registre, uneEcritureImpossibleLeDit) {
+    DossierTemporaire dossier;
+    ecrireOctets(dossier.chemin("fichier"), "");
+    VariableEnvironnement config("XDG_CONFIG_HOME", dossier.chemin("fichier"));
+    try {
+        ecrireRegistre("RepCourant", "Courant", "non");
+        ADD_FAILURE() << "written";
+    } catch (const ErreurEcriture& e) {
+        EXPECT_EQ(std::string(e.what()), "Impossible d'écrire dans " + cheminRegistre());
+    }
+}
