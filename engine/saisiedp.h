@@ -1,0 +1,30 @@
+#pragma once
+// Duplicate mode: one entry (the person's, a turn's top or the move kept for a turn), the three
+// lists of them, and the reading of a typed position.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class saisieDP {
+public:
+    std::string position; // "H8" across, "8H" down; a refused entry: position|word|value
+    std::string tirage;   // rack text of the search; empty for the person's entries
+    std::string coup;     // the word; a refused entry: the verdict
+    int16_t valeur = 0;   // announced value, or the points of the found move
+
+    void setPosition(const std::string& v) { position = v; }
+    void setTirage(const std::string& v) { tirage = v; }
+    void setCoup(const std::string& v) { coup = v; }
+    void setValeur(int16_t v) { valeur = v; }
+};
+
+// Entry i of each list belongs to turn i of a duplicate game.
+extern std::vector<saisieDP> saisiesHumain; // what the person typed
+extern std::vector<saisieDP> topsTour;      // the best move the search found
+extern std::vector<saisieDP> coupsRetenus;  // the move kept: the top, or the accepted entry
+
+// Reads a typed position: a letter then a number across ('H'), a number then a letter down
+// ('V'); in both the letter names the row and the number the column. A text of 2 or 3
+// characters outside the board sets the three outputs to 0; any other length leaves them alone.
+bool lirePosition(const std::string& texte, char& sens, int16_t& colonne, int16_t& ligne);
