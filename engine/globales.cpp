@@ -1,9 +1,12 @@
 #include "engine/globales.h"
 
+#include "engine/fichprof.h"
+#include "engine/formater.h"
 #include "engine/goodmove.h"
 #include "engine/historique.h"
 #include "engine/partie.h"
 #include "engine/saisiedp.h"
+#include "engine/traduire.h"
 
 Partie partie;
 std::vector<c_historique> historique;
@@ -12,6 +15,11 @@ std::vector<solution> solutions;
 std::vector<saisieDP> saisiesHumain;
 std::vector<saisieDP> topsTour;
 std::vector<saisieDP> coupsRetenus;
+std::string langue;
+
+// Plain globals, zero before anything runs.
+FichProf* fichierMessages;
+char tamponMessage[256];
 
 void initGlobales() {
     partie = Partie();
@@ -20,11 +28,18 @@ void initGlobales() {
     saisiesHumain.clear();
     topsTour.clear();
     coupsRetenus.clear();
+    langue = "fr";
     goodMove = GoodMove();
+    delete fichierMessages;
+    fichierMessages = nullptr;
+    tamponMessage[0] = '\0';
 }
 
 void detruireGlobales() {
+    delete fichierMessages;
+    fichierMessages = nullptr;
     goodMove = GoodMove();
+    langue.clear();
     coupsRetenus.clear();
     topsTour.clear();
     saisiesHumain.clear();

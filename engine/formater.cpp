@@ -1,0 +1,62 @@
+#include "engine/formater.h"
+
+#include "engine/champs.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// Each conversion of a format as its length modifier and type letter ("d", "ld", "s"); none
+// when the format holds a conversion that is not allowed or is malformed.
+std::optional<std::vector<std::string>> lireConversions(std::string_view format) {
+    constexpr std::string_view chiffres = "0123456789";
+    std::vector<std::string> conversions;
+    for (size_t i = 0; i < format.size(); ++i) {
+        if (format[i] != '%')
+            continue;
+        if (i + 1 < format.size() && format[i + 1] == '%') {
+            ++i;
+            continue;
+        }
+        i = format.find_first_not_of("-+ #0", i + 1);
+        i = format.find_first_not_of(chiffres, i);
+        if (i < format.size() && format[i] == '.')
+            i = format.find_first_not_of(chiffres, i + 1);
+        const size_t longueur = i;
+        i = format.find_first_not_of("hlLjzt", i);
+        if (i >= format.size() ||
+            std::string_view("diouxXeEfFgGaAcsp").find(format[i]) == std::string_view::npos)
+            return std::nullopt;
+        conversions.emplace_back(format.substr(longueur, i + 1 - longueur));
+    }
+    return conversions;
+}
+
+} // namespace
+
+std::string formatUtilisable(const std::string& formatFrancais, const std::string& traduction) {
+    const auto francaises = lireConversions(formatFrancais);
+    const auto traduites = lireConversions(traduction);
+    return francaises && traduites && *francaises == *traduites ? traduction : formatFrancais;
+}
+
+void ecrireTampon(const char* format, ...) {
+    va_list valeurs;
+    va_list copie;
+    va_start(valeurs, format);
+    va_copy(copie, valeurs);
+    const int longueur = std::vsnprintf(nullptr, 0, format, copie);
+    va_end(copie);
+    std::string texte(longueur > 0 ? static_cast<size_t>(longueur) : 0, '\0');
+    if (longueur > 0)
+        std::vsnprintf(texte.data(), texte.size() + 1, format, valeurs);
+    va_end(valeurs);
+    const size_t garde = octetsDebut(texte, texte.size(), sizeof tamponMessage - 1);
+    std::memcpy(tamponMessage, texte.data(), garde);
+    tamponMessage[garde] = '\0';
+}

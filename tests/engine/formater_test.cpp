@@ -1,0 +1,56 @@
+#include "engine/formater.h"
+#include "support/catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+TEST(FormatUtilisable, uneTraductionNeSertQueSiSesConversionsSontLesMemes) {
+    struct Cas {
+        const char* francais;
+        const char* traduction;
+        bool utilisee;
+    };
+    const Cas cas[] = {
+        {"Score %d pour %s", "%3d points for %s", true},
+        {"Score %d pour %s", "%-5d%% for %.10s", true},
+        {"Score %d pour %s", "no values %%", false},
+        {"Score %d pour %s", "%s scored %d", false},
+        {"Score %d pour %s", "%i for %s", false},
+        {"Score %d pour %s", "%d for", false},
+        {"Score %d pour %s", "%d for %s%n", false},
+        {"Score %d pour %s", "%*d for %s", false},
+        {"Score %d pour %s", "%.*d for %s", false},
+        {"Score %d pour %s", "%ld for %s", false},
+        {"Score %d pour %s", "%1$d for %2$s", false},
+        {"Score %d pour %s", "%d for %s %", false},
+        {"100 %%", "cent %%", true},
+        {"100 %%", "cent %d", false},
+        {"%ld points", "%5ld pts", true},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(formatUtilisable(c.francais, c.traduction),
+                  c.utilisee ? c.traduction : c.francais)
+            << c.traduction;
+}
+
+using Formater = AvecCatalogue;
+
+TEST_F(Formater, remplitLaTraductionOuLeFormatFrancais) {
+    EXPECT_EQ(formater("Score %d pour %s", 7, std::string("Léa")), "Score 7 pour Léa");
+    ouvrirCatalogue("[Score %d pour %s]\nen=%3d points\\nfor %s\nde=%s hat %d\n");
+    langue = "en";
+    EXPECT_EQ(formater("Score %d pour %s", 7, "Léa"), "  7 points\nfor Léa");
+    EXPECT_STREQ(tamponMessage, "  7 points\nfor Léa");
+    langue = "de";
+    EXPECT_EQ(formater("Score %d pour %s", 7, "Léa"), "Score 7 pour Léa");
+    EXPECT_EQ(formater("100 %%"), "100 %");
+}
+
+TEST_F(Formater, coupeA255OctetsSansCasserUnCaractere) {
+    EXPECT_EQ(formater("%s", std::string(300, 'x')), std::string(255, 'x'));
+    const std::string presque(254, 'a');
+    EXPECT_EQ(formater("%sé", presque), presque);
+    EXPECT_EQ(std::strlen(tamponMessage), 254u);
+    EXPECT_EQ(formater("%sé", presque.substr(1)), presque.substr(1) + "é");
+}
