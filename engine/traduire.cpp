@@ -2,26 +2,21 @@
 
 #include "engine/champs.h"
 #include "engine/fichprof.h"
+#include "platform/cp1252.h"
 
 #include <string_view>
 
 namespace {
-
 constexpr size_t longueurMax = 255; // characters of a section name or of a translation
-
-std::string_view debut(std::string_view texte) {
-    return texte.substr(0, octetsDebut(texte, longueurMax, texte.size()));
-}
-
 } // namespace
 
 std::string traduire(const std::string& texte) {
     if (!fichierMessages)
         return texte;
-    const std::string section(debut(texte));
+    const std::string section(premiersCaracteres(texte, longueurMax));
     char valeur[octetsChamp(longueurMax)];
     fichierMessages->lireChaine(section.c_str(), langue.c_str(), "", valeur, sizeof valeur);
-    const std::string_view traduction = debut(valeur);
+    const std::string_view traduction = premiersCaracteres(valeur, longueurMax);
     return traduction.empty() ? texte : deslasher(std::string(traduction));
 }
 
