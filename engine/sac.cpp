@@ -1,5 +1,6 @@
 #include "engine/sac.h"
 
+#include "engine/formater.h"
 #include "engine/hasard.h"
 #include "engine/ihm.h"
 
@@ -23,11 +24,6 @@ int16_t indiceTuile(int n) {
         n -= partie.sac[i];
     }
     return i;
-}
-
-// The French text; translation joins it once the message catalogue is wired in.
-std::string messageLettreInconnue(char c) {
-    return std::string("pb avec indiceLettre: !") + c + "!";
 }
 } // namespace
 
@@ -79,6 +75,6 @@ int16_t indiceLettre(char c) {
         return indiceJoker;
     if (c >= 'A' && c <= 'Z')
         return static_cast<int16_t>(c - 64);
-    ihm().afficherMessage(messageLettreInconnue(c));
+    ihm().afficherMessage(formater("pb avec indiceLettre: !%c!", c));
     return 0;
 }
