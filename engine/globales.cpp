@@ -1,5 +1,6 @@
 #include "engine/globales.h"
 
+#include "engine/dicopartie.h"
 #include "engine/fichprof.h"
 #include "engine/formater.h"
 #include "engine/goodmove.h"
@@ -9,6 +10,7 @@
 #include "engine/traduire.h"
 
 Partie partie;
+DicoPartie dicoPartie;
 std::vector<c_historique> historique;
 GoodMove goodMove;
 std::vector<solution> solutions;
@@ -23,6 +25,8 @@ char tamponMessage[256];
 
 void initGlobales() {
     partie = Partie();
+    dicoPartie = DicoPartie();
+    dicoPartie.chargerDicoDefaut(); // at program start no catalogue is open: a message is French
     historique.clear();
     solutions.clear();
     saisiesHumain.clear();
@@ -45,5 +49,6 @@ void detruireGlobales() {
     saisiesHumain.clear();
     solutions.clear();
     historique.clear();
+    dicoPartie = DicoPartie();
     partie = Partie();
 }

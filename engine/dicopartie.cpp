@@ -1,0 +1,160 @@
+#include "engine/dicopartie.h"
+
+#include "engine/formater.h"
+#include "engine/ihm.h"
+#include "platform/ecriture.h"
+
+#include <algorithm>
+#include <bit>
+#include <filesystem>
+#include <fstream>
+
+static_assert(std::endian::native == std::endian::little,
+              "the word-list file is read straight into memory as little-endian words");
+
+namespace {
+
+void signaler(const char* format, const std::string& nom) {
+    ihm().afficherMessage(formater(format, nom));
+}
+
+bool estDebutDeListe(const std::vector<uint32_t>& arcs, uint32_t index) {
+    return index == 1 || (index > 1 && index < arcs.size() && dernierArc(arcs[index - 1]));
+}
+
+// The file's content must hold together before any lookup walks it: every list ends inside the
+// file, its codes are 1 to 30 in ascending order, and every child is a list stored before the
+// one that points at it (so no walk can loop or leave the array).
+bool listeValide(uint32_t racine, const std::vector<uint32_t>& arcs) {
+    if (arcs[0] != 0)
+        return false;
+    uint32_t indexRacine = indexFils(racine);
+    if (indexRacine != 0 && !estDebutDeListe(arcs, indexRacine))
+        return false;
+    if (arcs.size() > 1 && !dernierArc(arcs.back()))
+        return false;
+    uint32_t debutListe = 1;
+    uint32_t codePrecedent = 0;
+    for (uint32_t i = 1; i < arcs.size(); ++i) {
+        uint32_t code = codeArc(arcs[i]);
+        if (code == 0 || code > codeMax || code <= codePrecedent)
+            return false;
+        uint32_t fils = indexFils(arcs[i]);
+        if (fils != 0 && (fils >= debutListe || !estDebutDeListe(arcs, fils)))
+            return false;
+        codePrecedent = code;
+        if (dernierArc(arcs[i])) {
+            debutListe = i + 1;
+            codePrecedent = 0;
+        }
+    }
+    return true;
+}
+
+bool estCaractereDeListe(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '{' && c <= '~');
+}
+
+} // namespace
+
+void signalerIntrouvable(const std::string& nom) {
+    signaler("Le fichier '%s' est introuvable", nom);
+}
+
+void signalerEcritureImpossible(const std::string& nom) {
+    signaler("Impossible d'écrire dans %s", nom);
+}
+
+void DicoPartie::chargerDicoDefaut() {
+    chargerDico("mozalikf.dat");
+}
+
+void DicoPartie::chargerDico(const std::string& nom) {
+    if (nom == nomDico)
+        return;
+    int64_t taille = tailleFichier(nom);
+    if (taille <= 0) {
+        signalerIntrouvable(nom);
+        return;
+    }
+    if (taille < 8 || taille % 4 != 0) {
+        signaler("Le fichier '%s' n'est pas un dictionnaire valide", nom);
+        return;
+    }
+    std::ifstream fichier(nom, std::ios::binary);
+    if (!fichier) {
+        signaler("je ne peux ouvrir le fichier %s", nom);
+        return;
+    }
+    uint32_t nouvelleRacine = 0;
+    std::vector<uint32_t> nouveauxArcs(static_cast<size_t>(taille / 4 - 1));
+    fichier.read(reinterpret_cast<char*>(&nouvelleRacine), 4);
+    fichier.read(reinterpret_cast<char*>(nouveauxArcs.data()),
+                 static_cast<std::streamsize>(nouveauxArcs.size() * 4));
+    if (!fichier) {
+        signaler("je ne peux ouvrir le fichier %s", nom);
+        return;
+    }
+    if (!listeValide(nouvelleRacine, nouveauxArcs)) {
+        signaler("Le fichier '%s' n'est pas un dictionnaire valide", nom);
+        return;
+    }
+    nomDico = nom;
+    arcs = std::move(nouveauxArcs);
+    racine = nouvelleRacine;
+}
+
+int64_t DicoPartie::tailleFichier(const std::string& nom) {
+    std::error_code erreur;
+    auto taille = std::filesystem::file_size(nom, erreur);
+    return erreur ? -1 : static_cast<int64_t>(taille);
+}
+
+uint32_t DicoPartie::chercherMot(uint32_t arc, char* texte) {
+    for (char* c = texte; *c != 0; ++c) {
+        if (indexFils(arc) == 0)
+            return 0;
+        *c = versInterne(*c);
+        if (!estCaractereDeListe(*c))
+            return 0;
+        arc = arcSuivant(arc, static_cast<uint32_t>(*c) & masqueCode);
+        if (arc == 0)
+            return 0;
+    }
+    return arc;
+}
+
+bool DicoPartie::exporterDico(const std::string& prefixe) {
+    size_t longueur = std::min<size_t>(prefixe.size(), longueurMaxMot);
+    std::copy_n(prefixe.begin(), longueur, motExport);
+    curseurExport = motExport + longueur;
+    uint32_t arc = racine;
+    for (size_t i = 0; i < longueur && arc != 0; ++i)
+        arc = arcSuivant(arc, static_cast<uint32_t>(prefixe[i]) & masqueCode);
+    fichierExport.clear();
+    if (arc != 0)
+        ecrireMots(arc);
+    bool ecrit = ecrireFichierEntier("dico.txt", fichierExport);
+    fichierExport = std::string();
+    if (!ecrit)
+        signalerEcritureImpossible("dico.txt");
+    return ecrit;
+}
+
+// The word so far stands in motExport up to curseurExport; a word comes before the words that
+// extend it, siblings in code order.
+void DicoPartie::ecrireMots(uint32_t arc) {
+    if (finDeMot(arc)) {
+        fichierExport.append(motExport, curseurExport);
+        fichierExport += '\n';
+    }
+    if (indexFils(arc) == 0 || curseurExport == motExport + longueurMaxMot)
+        return;
+    for (uint32_t i = indexFils(arc);; ++i) {
+        *curseurExport++ = caractereDeCode(codeArc(arcs[i]));
+        ecrireMots(arcs[i]);
+        --curseurExport;
+        if (dernierArc(arcs[i]))
+            return;
+    }
+}

@@ -1,0 +1,111 @@
+#pragma once
+// The compiled word list in memory: a directed acyclic word graph of 32-bit edge words, loaded
+// from a ".dat" file, looked up word by word and exported as text. The same object will hold
+// the board views and the work areas of the move search.
+//
+// File: little-endian 32-bit words. Word 0 is the root edge, word 1 is 0 (the empty list), then
+// the edge lists, each ending with its last-edge bit and stored after the lists of its
+// children. A list's index counts from word 1, so it is an index into `arcs`.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Edge word: bits 0-4 the character code, bit 6 end of word, bit 7 last edge of its list,
+// bits 8-31 the index of the list of the characters that may follow (0: none).
+constexpr uint32_t masqueCode = 0x1F;
+constexpr uint32_t bitFinDeMot = 0x40;
+constexpr uint32_t bitDernierArc = 0x80;
+constexpr int decalageFils = 8;
+constexpr uint32_t codeMax = 30;   // 1-26 'a'-'z', 27-30 space, comma, hyphen, apostrophe
+constexpr int longueurMaxMot = 79; // the longest word a list may hold for the export
+
+inline uint32_t indexFils(uint32_t arc) {
+    return arc >> decalageFils;
+}
+inline uint32_t codeArc(uint32_t arc) {
+    return arc & masqueCode;
+}
+inline bool finDeMot(uint32_t arc) {
+    return (arc & bitFinDeMot) != 0;
+}
+inline bool dernierArc(uint32_t arc) {
+    return (arc & bitDernierArc) != 0;
+}
+
+// Space, comma, hyphen and apostrophe become '{', '|', '}' and '~', whose low five bits are the
+// codes 27 to 30; every other character stays.
+inline char versInterne(char c) {
+    switch (c) {
+    case ' ':
+        return '{';
+    case ',':
+        return '|';
+    case '-':
+        return '}';
+    case '\'':
+        return '~';
+    default:
+        return c;
+    }
+}
+
+// The character that a code stands for in a word of the list ('a'-'z', space, comma, hyphen,
+// apostrophe).
+inline char caractereDeCode(uint32_t code) {
+    static constexpr char signes[] = {' ', ',', '-', '\''};
+    return code <= 26 ? static_cast<char>('a' + code - 1) : signes[code - 27];
+}
+
+class DicoPartie {
+public:
+    // Builds an empty object; nothing is loaded or shown (initGlobales loads the default list).
+    DicoPartie() = default;
+
+    // The word list, in this order; the board views and the search's work areas follow
+    // motExport.
+    std::string fichierExport;  // the text of "dico.txt" while an export runs
+    std::vector<uint32_t> arcs; // the file from word 1 on; entry 0 is the empty list
+    uint32_t racine = 0;        // the root edge (file word 0)
+    char* curseurExport = nullptr;
+    char motExport[longueurMaxMot + 1] = {};
+
+    std::string nomDico; // the loaded file; empty before the first load
+
+    void chargerDicoDefaut();
+    // Loads the file unless it is the list already loaded. A missing, unreadable or malformed
+    // file is reported and leaves the previous list and its name in use.
+    void chargerDico(const std::string& nom);
+    void nommerDico(const std::string& nom) { nomDico = nom; }
+    // Size in bytes by the directory entry, -1 when there is none.
+    static int64_t tailleFichier(const std::string& nom);
+    // The edge reached from arc by the characters of texte, or 0. Space, comma, hyphen and
+    // apostrophe are rewritten in place; any other character that is no letter is not found.
+    uint32_t chercherMot(uint32_t arc, char* texte);
+    // Writes every word that begins with prefixe to "dico.txt", one a line; false after a
+    // message when the file cannot be written.
+    bool exporterDico(const std::string& prefixe);
+
+    // The edge of arc's child list whose code is code, or 0.
+    uint32_t arcSuivant(uint32_t arc, uint32_t code) const {
+        uint32_t i = indexFils(arc);
+        if (i == 0)
+            return 0;
+        for (;; ++i) {
+            uint32_t fils = arcs[i];
+            if (codeArc(fils) == code)
+                return fils;
+            if (dernierArc(fils))
+                return 0;
+        }
+    }
+
+private:
+    void ecrireMots(uint32_t arc);
+};
+
+extern DicoPartie dicoPartie;
+
+// Messages about a file, shared with the word-list compiler.
+void signalerIntrouvable(const std::string& nom);        // "Le fichier '%s' est introuvable"
+void signalerEcritureImpossible(const std::string& nom); // "Impossible d'écrire dans %s"

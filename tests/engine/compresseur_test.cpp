@@ -1,0 +1,119 @@
+#include "engine/compresseur.h"
+#include "listesdetest.h"
+#include "support/dossiertemporaire.h"
+#include "support/ihmfactice.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+const std::string cree =
+    "Le fichier 'fic_compress.dat' a été créé dans le répertoire courant, renommez le";
+const std::string erreurCaractere = "PB, vous avez un caractère erroné dans votre fichier ('a' "
+                                    "à 'z' + \" ',-\" autorisés)";
+
+class Compilateur : public ::testing::Test {
+protected:
+    DossierTemporaire dossier;
+    IhmFactice fenetre;
+
+    // Runs the command on a file mots.txt holding texte.
+    void compiler(const std::string& texte) {
+        ecrireFichier("mots.txt", texte);
+        fenetre.saisies = {"mots.txt"};
+        Compresseur compresseur;
+        compresserFichier(compresseur);
+    }
+};
+
+struct CasCompile {
+    const char* entree;
+    std::vector<uint32_t> mots;
+};
+
+TEST_F(Compilateur, donneLeFichierAttenduQuelleQueSoitLaFinDeLigne) {
+    const std::vector<uint32_t> ab = {0x200, 0, 0xC2, 0x181};
+    // abc and bbc share the lists of c and of b: the second word stores nothing new.
+    const std::vector<uint32_t> abcBbc = {0x300, 0, 0xC3, 0x182, 0x201, 0x282};
+    const CasCompile cas[] = {
+        {"ab\n", ab},
+        {"ab\r\n", ab},
+        {"ab", ab}, // shorter than 4 bytes
+        {"abc\nbbc\n", abcBbc},
+        {"abc\r\nbbc\r\n", abcBbc},
+        {"abc\nbbc", abcBbc},
+    };
+    for (const CasCompile& c : cas) {
+        SCOPED_TRACE(c.entree);
+        fenetre.messages.clear();
+        compiler(c.entree);
+        EXPECT_EQ(fenetre.messages, std::vector<std::string>{cree});
+        EXPECT_EQ(lireFichier("fic_compress.dat"), enOctets(c.mots));
+    }
+    EXPECT_FALSE(std::filesystem::exists("fic_compress.dat.tmp"));
+}
+
+struct CasRefuse {
+    std::string entree;
+    std::vector<std::string> messages;
+};
+
+TEST_F(Compilateur, refuseUneEntreeFautiveSansRienEcrire) {
+    const std::string ordre = "PB, la ligne 2 ne vient pas après la précédente (ordre croissant, "
+                              "sans doublon), pas de dico créé";
+    const CasRefuse cas[] = {
+        {"", {"Le fichier est vide, pas de dico créé"}},
+        {"Ab\n", {erreurCaractere, "PB -> !A! 1"}},
+        {"ab\na\tb\n", {erreurCaractere, "PB -> !\t! 2"}},
+        {"ab\nc\xC3\xA9\n", {erreurCaractere, "PB -> !\xC3\x83! 2"}}, // the first byte of "é"
+        {"a1\n", {erreurCaractere, "PB -> !1! 1"}},
+        {"a\rb\n", {erreurCaractere, "PB -> !\r! 1"}}, // a carriage return inside a line
+        {"ab\n\nac\n", {"PB, la ligne 2 est vide, pas de dico créé"}},
+        {"\n", {"PB, la ligne 1 est vide, pas de dico créé"}},
+        {"ab\n" + std::string(80, 'b') + "\n",
+         {"PB, la ligne 2 dépasse 79 caractères, pas de dico créé"}},
+        {"b\na\n", {ordre}},
+        {"ab\nab\n", {ordre}},
+        {"ab\na\n", {ordre}},   // a word must come before the words that extend it
+        {"a-b\naz\n", {ordre}}, // the hyphen sorts after z
+    };
+    ecrireFichier("fic_compress.dat", "ancien");
+    for (const CasRefuse& c : cas) {
+        SCOPED_TRACE(c.entree);
+        fenetre.messages.clear();
+        compiler(c.entree);
+        EXPECT_EQ(fenetre.messages, c.messages);
+        EXPECT_EQ(lireFichier("fic_compress.dat"), "ancien");
+    }
+}
+
+TEST_F(Compilateur, abandonneSansNomOuSansFichier) {
+    const std::deque<std::string> saisies[] = {{}, {""}, {"absent.txt"}};
+    const std::string messages[] = {"abandon, vous n'avez rien saisi",
+                                    "abandon, vous n'avez rien saisi",
+                                    "Le fichier 'absent.txt' est introuvable"};
+    for (int i = 0; i < 3; ++i) {
+        fenetre.messages.clear();
+        fenetre.saisies = saisies[i];
+        Compresseur compresseur;
+        compresserFichier(compresseur);
+        EXPECT_EQ(fenetre.messages, std::vector<std::string>{messages[i]});
+    }
+    EXPECT_EQ(fenetre.compter("saisirTexte:Le fichier doit être dans le répertoire courant|Nom "
+                              "du fichier à coder :"),
+              3);
+    EXPECT_FALSE(std::filesystem::exists("fic_compress.dat"));
+}
+
+TEST_F(Compilateur, signaleUnFichierQuiNePeutEtreEcrit) {
+    std::filesystem::create_directory("fic_compress.dat");
+    compiler("ab\n");
+    EXPECT_EQ(fenetre.messages,
+              std::vector<std::string>{"Impossible d'écrire dans fic_compress.dat"});
+    EXPECT_TRUE(std::filesystem::is_directory("fic_compress.dat"));
+    EXPECT_FALSE(std::filesystem::exists("fic_compress.dat.tmp"));
+}
+
+} // namespace
