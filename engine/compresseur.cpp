@@ -192,7 +192,7 @@ bool compresserTexte(Compresseur& c, const std::string& texte, const std::string
     c.cases.reserve(mots.size() / 8);
     c.curseurMot = 0;
     c.racine = construireNoeud(c, 0);
-    if (!ecrireFichierEntier(cible, enOctets(c.racine, c.sortie))) {
+    if (!remplacerFichier(cible, enOctets(c.racine, c.sortie))) {
         signalerEcritureImpossible(cible);
         return false;
     }

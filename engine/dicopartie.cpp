@@ -134,7 +134,7 @@ bool DicoPartie::exporterDico(const std::string& prefixe) {
     fichierExport.clear();
     if (arc != 0)
         ecrireMots(arc);
-    bool ecrit = ecrireFichierEntier("dico.txt", fichierExport);
+    bool ecrit = remplacerFichier("dico.txt", fichierExport);
     fichierExport = std::string();
     if (!ecrit)
         signalerEcritureImpossible("dico.txt");

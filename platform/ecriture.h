@@ -4,6 +4,6 @@
 #include <string>
 #include <string_view>
 
-// Writes octets to a temporary file beside nom, then puts it in nom's place. False when
-// anything fails; nom is then as it was and no temporary file is left.
-bool ecrireFichierEntier(const std::string& nom, std::string_view octets);
+// Writes the whole file under a temporary name in the same folder, then renames it over the
+// file. False when anything fails; the file is then as it was and no temporary file is left.
+bool remplacerFichier(const std::string& chemin, std::string_view octets);

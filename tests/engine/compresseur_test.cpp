@@ -1,6 +1,6 @@
 #include "engine/compresseur.h"
 #include "listesdetest.h"
-#include "support/dossiertemporaire.h"
+#include "support/fichierstest.h"
 #include "support/ihmfactice.h"
 
 #include <gtest/gtest.h>
@@ -17,11 +17,12 @@ const std::string erreurCaractere = "PB, vous avez un caractère erroné dans vo
 class Compilateur : public ::testing::Test {
 protected:
     DossierTemporaire dossier;
+    RepertoireCourant ici{dossier.chemin()};
     IhmFactice fenetre;
 
     // Runs the command on a file mots.txt holding texte.
     void compiler(const std::string& texte) {
-        ecrireFichier("mots.txt", texte);
+        ecrireOctets("mots.txt", texte);
         fenetre.saisies = {"mots.txt"};
         Compresseur compresseur;
         compresserFichier(compresseur);
@@ -50,9 +51,9 @@ TEST_F(Compilateur, donneLeFichierAttenduQuelleQueSoitLaFinDeLigne) {
         fenetre.messages.clear();
         compiler(c.entree);
         EXPECT_EQ(fenetre.messages, std::vector<std::string>{cree});
-        EXPECT_EQ(lireFichier("fic_compress.dat"), enOctets(c.mots));
+        EXPECT_EQ(lireOctets("fic_compress.dat"), enOctets(c.mots));
     }
-    EXPECT_FALSE(std::filesystem::exists("fic_compress.dat.tmp"));
+    EXPECT_EQ(nomsDuDossier("."), (std::vector<std::string>{"fic_compress.dat", "mots.txt"}));
 }
 
 struct CasRefuse {
@@ -79,13 +80,13 @@ TEST_F(Compilateur, refuseUneEntreeFautiveSansRienEcrire) {
         {"ab\na\n", {ordre}},   // a word must come before the words that extend it
         {"a-b\naz\n", {ordre}}, // the hyphen sorts after z
     };
-    ecrireFichier("fic_compress.dat", "ancien");
+    ecrireOctets("fic_compress.dat", "ancien");
     for (const CasRefuse& c : cas) {
         SCOPED_TRACE(c.entree);
         fenetre.messages.clear();
         compiler(c.entree);
         EXPECT_EQ(fenetre.messages, c.messages);
-        EXPECT_EQ(lireFichier("fic_compress.dat"), "ancien");
+        EXPECT_EQ(lireOctets("fic_compress.dat"), "ancien");
     }
 }
 
@@ -113,7 +114,7 @@ TEST_F(Compilateur, signaleUnFichierQuiNePeutEtreEcrit) {
     EXPECT_EQ(fenetre.messages,
               std::vector<std::string>{"Impossible d'écrire dans fic_compress.dat"});
     EXPECT_TRUE(std::filesystem::is_directory("fic_compress.dat"));
-    EXPECT_FALSE(std::filesystem::exists("fic_compress.dat.tmp"));
+    EXPECT_EQ(nomsDuDossier("."), (std::vector<std::string>{"fic_compress.dat", "mots.txt"}));
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "engine/dicopartie.h"
 #include "listesdetest.h"
-#include "support/dossiertemporaire.h"
+#include "support/fichierstest.h"
 #include "support/ihmfactice.h"
 
 #include <gtest/gtest.h>
@@ -38,9 +38,10 @@ TEST_F(DicoDefaut, refuseCeQuiNEstPasUnMotRetenu) {
 
 TEST_F(DicoDefaut, lExportRecompileDonneLeMemeFichier) {
     DossierTemporaire dossier;
+    RepertoireCourant ici(dossier.chemin());
     ASSERT_TRUE(dico.exporterDico(""));
-    compilerListe(lireFichier("dico.txt"), "encore.dat");
-    EXPECT_EQ(lireFichier("encore.dat"), lireFichier(MOZALIK_DICO_DEFAUT));
+    compilerListe(lireOctets("dico.txt"), "encore.dat");
+    EXPECT_EQ(lireOctets("encore.dat"), lireOctets(MOZALIK_DICO_DEFAUT));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "engine/dicopartie.h"
 #include "engine/globales.h"
 #include "listesdetest.h"
-#include "support/dossiertemporaire.h"
+#include "support/fichierstest.h"
 #include "support/ihmfactice.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +24,7 @@ const std::string listeVariee = "ab\nabc\nabd\na b\nb\nbbc\nl'eau\nporte\nportes
 class Dico : public ::testing::Test {
 protected:
     DossierTemporaire dossier;
+    RepertoireCourant ici{dossier.chemin()};
     IhmFactice fenetre;
     DicoPartie dico;
 
@@ -31,7 +32,7 @@ protected:
 };
 
 TEST_F(Dico, chercherMotSuitLesArcsDuFichier) {
-    ecrireFichier("ab.dat", enOctets(listeAb));
+    ecrireOctets("ab.dat", enOctets(listeAb));
     dico.chargerDico("ab.dat");
     ASSERT_EQ(dico.nomDico, "ab.dat");
     const std::pair<const char*, uint32_t> cas[] = {
@@ -77,9 +78,9 @@ TEST_F(Dico, lExportRedonneLaListeQuiRedonneLeFichier) {
     compilerListe(listeVariee, "variee.dat");
     dico.chargerDico("variee.dat");
     ASSERT_TRUE(dico.exporterDico(""));
-    EXPECT_EQ(lireFichier("dico.txt"), listeVariee);
-    compilerListe(lireFichier("dico.txt"), "encore.dat");
-    EXPECT_EQ(lireFichier("encore.dat"), lireFichier("variee.dat"));
+    EXPECT_EQ(lireOctets("dico.txt"), listeVariee);
+    compilerListe(lireOctets("dico.txt"), "encore.dat");
+    EXPECT_EQ(lireOctets("encore.dat"), lireOctets("variee.dat"));
     EXPECT_TRUE(fenetre.messages.empty());
 }
 
@@ -94,7 +95,7 @@ TEST_F(Dico, exporterDicoNeGardeQueLesMotsDuPrefixe) {
     };
     for (const auto& [prefixe, texte] : cas) {
         ASSERT_TRUE(dico.exporterDico(prefixe));
-        EXPECT_EQ(lireFichier("dico.txt"), texte) << prefixe;
+        EXPECT_EQ(lireOctets("dico.txt"), texte) << prefixe;
     }
 }
 
@@ -102,20 +103,20 @@ TEST_F(Dico, exporterDicoSignaleUnFichierQuiNePeutEtreEcrit) {
     std::filesystem::create_directory("dico.txt");
     EXPECT_FALSE(dico.exporterDico(""));
     EXPECT_EQ(fenetre.messages, std::vector<std::string>{"Impossible d'écrire dans dico.txt"});
-    EXPECT_FALSE(std::filesystem::exists("dico.txt.tmp"));
+    EXPECT_EQ(nomsDuDossier("."), std::vector<std::string>{"dico.txt"});
 }
 
 TEST_F(Dico, sansListeAucunMotNExiste) {
     EXPECT_EQ(dico.racine, 0u);
     EXPECT_FALSE(estMot("ab"));
     ASSERT_TRUE(dico.exporterDico(""));
-    EXPECT_EQ(lireFichier("dico.txt"), "");
+    EXPECT_EQ(lireOctets("dico.txt"), "");
 }
 
 TEST_F(Dico, leMemeNomNEstPasRelu) {
-    ecrireFichier("ab.dat", enOctets(listeAb));
+    ecrireOctets("ab.dat", enOctets(listeAb));
     dico.chargerDico("ab.dat");
-    ecrireFichier("ab.dat", enOctets({0x300, 0, 0xC3, 0x182, 0x201, 0x282}));
+    ecrireOctets("ab.dat", enOctets({0x300, 0, 0xC3, 0x182, 0x201, 0x282}));
     dico.chargerDico("ab.dat");
     EXPECT_EQ(dico.racine, 0x200u);
     EXPECT_TRUE(fenetre.messages.empty());
@@ -148,13 +149,13 @@ TEST_F(Dico, unFichierMauvaisLaisseLaListePrecedente) {
         {"fils vers une liste suivante", enOctets({0x200, 0, 0x2C2, 0x181}), invalide},
         {"fils dans une liste", enOctets({0x500, 0, 0xC3, 0x182, 0x201, 0x282, 0x481}), invalide},
     };
-    ecrireFichier("bon.dat", enOctets(listeAb));
+    ecrireOctets("bon.dat", enOctets(listeAb));
     dico.chargerDico("bon.dat");
     for (const CasMauvais& c : cas) {
         SCOPED_TRACE(c.cas);
         std::filesystem::remove("mauvais.dat");
         if (c.octets)
-            ecrireFichier("mauvais.dat", *c.octets);
+            ecrireOctets("mauvais.dat", *c.octets);
         fenetre.messages.clear();
         dico.chargerDico("mauvais.dat");
         EXPECT_EQ(fenetre.messages, std::vector<std::string>{c.message});
@@ -165,7 +166,7 @@ TEST_F(Dico, unFichierMauvaisLaisseLaListePrecedente) {
 }
 
 TEST_F(Dico, uneListeSansMotSeCharge) {
-    ecrireFichier("vide.dat", enOctets({0, 0}));
+    ecrireOctets("vide.dat", enOctets({0, 0}));
     dico.chargerDico("vide.dat");
     EXPECT_EQ(dico.nomDico, "vide.dat");
     EXPECT_TRUE(fenetre.messages.empty());
@@ -178,7 +179,7 @@ TEST_F(Dico, leDemarrageChargeMozalikfDuRepertoireCourant) {
               std::vector<std::string>{"Le fichier 'mozalikf.dat' est introuvable"});
     EXPECT_EQ(dicoPartie.nomDico, "");
 
-    ecrireFichier("mozalikf.dat", enOctets(listeAb));
+    ecrireOctets("mozalikf.dat", enOctets(listeAb));
     initGlobales();
     EXPECT_EQ(dicoPartie.nomDico, "mozalikf.dat");
     EXPECT_EQ(dicoPartie.racine, 0x200u);

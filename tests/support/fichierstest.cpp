@@ -1,5 +1,6 @@
 #include "support/fichierstest.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,14 +21,33 @@ DossierTemporaire::~DossierTemporaire() {
     fs::remove_all(chemin_, erreur);
 }
 
+RepertoireCourant::RepertoireCourant(const std::string& chemin)
+    : avant_(fs::current_path().string()) {
+    fs::current_path(chemin);
+}
+
+RepertoireCourant::~RepertoireCourant() {
+    std::error_code erreur;
+    fs::current_path(avant_, erreur);
+}
+
 void ecrireOctets(const std::string& chemin, const std::string& octets) {
-    fs::create_directories(fs::path(chemin).parent_path());
+    if (const fs::path dossier = fs::path(chemin).parent_path(); !dossier.empty())
+        fs::create_directories(dossier);
     std::ofstream(chemin, std::ios::binary) << octets;
 }
 
 std::string lireOctets(const std::string& chemin) {
     std::ifstream fichier(chemin, std::ios::binary);
     return {std::istreambuf_iterator<char>(fichier), {}};
+}
+
+std::vector<std::string> nomsDuDossier(const std::string& chemin) {
+    std::vector<std::string> noms;
+    for (const auto& entree : fs::directory_iterator(chemin))
+        noms.push_back(entree.path().filename().string());
+    std::sort(noms.begin(), noms.end());
+    return noms;
 }
 
 VariableEnvironnement::VariableEnvironnement(const char* nom, std::optional<std::string> valeur)

@@ -1,9 +1,10 @@
 #pragma once
-// Files for the tests: a folder of their own, removed afterwards, and environment variables set
-// for the length of a test.
+// Files for the tests: a folder of their own, removed afterwards, the current directory, and
+// environment variables set for the length of a test.
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class DossierTemporaire {
 public:
@@ -20,10 +21,25 @@ private:
     std::string chemin_;
 };
 
+// Makes a folder the current directory for as long as the object lives, then puts the previous
+// one back (for the commands that read and write in the current directory).
+class RepertoireCourant {
+public:
+    explicit RepertoireCourant(const std::string& chemin);
+    ~RepertoireCourant();
+    RepertoireCourant(const RepertoireCourant&) = delete;
+    RepertoireCourant& operator=(const RepertoireCourant&) = delete;
+
+private:
+    std::string avant_;
+};
+
 // Writes octets to the file as they stand (folders made as needed).
 void ecrireOctets(const std::string& chemin, const std::string& octets);
 // The file's bytes; empty when it cannot be read.
 std::string lireOctets(const std::string& chemin);
+// The names in a folder, sorted.
+std::vector<std::string> nomsDuDossier(const std::string& chemin);
 
 // Sets (or, with nullopt, removes) an environment variable and puts it back afterwards.
 class VariableEnvironnement {
