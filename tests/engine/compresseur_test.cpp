@@ -1,5 +1,7 @@
 #include "engine/compresseur.h"
+#include "engine/traduire.h"
 #include "listesdetest.h"
+#include "support/catalogue.h"
 #include "support/fichierstest.h"
 #include "support/ihmfactice.h"
 
@@ -115,6 +117,31 @@ TEST_F(Compilateur, signaleUnFichierQuiNePeutEtreEcrit) {
               std::vector<std::string>{"Impossible d'écrire dans fic_compress.dat"});
     EXPECT_TRUE(std::filesystem::is_directory("fic_compress.dat"));
     EXPECT_EQ(nomsDuDossier("."), (std::vector<std::string>{"fic_compress.dat", "mots.txt"}));
+}
+
+using CompilateurTraduit = AvecCatalogue;
+
+TEST_F(CompilateurTraduit, sesMessagesPassentParLeCatalogueSaufLeCaractereFautif) {
+    RepertoireCourant ici(dossier.chemin());
+    IhmFactice fenetre;
+    langue = "en";
+    ouvrirCatalogue("[Le fichier '%s' est introuvable]\nen=No file '%s'\n"
+                    "[PB, la ligne %d est vide, pas de dico créé]\nen=Line %d is empty\n"
+                    "[PB -> !%c! %d]\nen=Bad %c at %d\n");
+    const std::pair<const char*, std::vector<std::string>> cas[] = {
+        {"absent.txt", {"No file 'absent.txt'"}},
+        {"vide.txt", {"Line 2 is empty"}},
+        {"tab.txt", {erreurCaractere, "PB -> !\t! 1"}},
+    };
+    ecrireOctets("vide.txt", "a\n\n");
+    ecrireOctets("tab.txt", "\t\n");
+    for (const auto& [nom, messages] : cas) {
+        fenetre.messages.clear();
+        fenetre.saisies = {nom};
+        Compresseur compresseur;
+        compresserFichier(compresseur);
+        EXPECT_EQ(fenetre.messages, messages) << nom;
+    }
 }
 
 } // namespace
