@@ -2,13 +2,10 @@
 
 #include "platform/cp1252.h"
 #include "platform/ecriture.h"
+#include "platform/lecture.h"
 
-#include <cerrno>
 #include <charconv>
-#include <fcntl.h>
 #include <optional>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -55,26 +52,6 @@ std::optional<LigneCle> ligneCle(std::string_view ligne) {
     return LigneCle{rogner(texte.substr(0, egal)), valeurLue(texte.substr(egal + 1))};
 }
 
-enum class Lecture { lu, absent, illisible };
-
-Lecture lireOctets(const std::string& chemin, std::string& octets) {
-    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT || errno == ENOTDIR ? Lecture::absent : Lecture::illisible;
-    struct stat etat;
-    bool ok = ::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode);
-    char tampon[65536];
-    ssize_t n = 0;
-    while (ok && (n = ::read(fd, tampon, sizeof tampon)) != 0) {
-        if (n < 0 && errno != EINTR)
-            ok = false;
-        else if (n > 0)
-            octets.append(tampon, static_cast<size_t>(n));
-    }
-    ::close(fd);
-    return ok ? Lecture::lu : Lecture::illisible;
-}
-
 } // namespace
 
 ErreurEcriture::ErreurEcriture(const std::string& fichier)
@@ -87,7 +64,7 @@ FichierIni::FichierIni(std::string chemin, Ecriture mode)
 
 void FichierIni::charger() {
     std::string octets;
-    const auto lecture = lireOctets(chemin_, octets);
+    const auto lecture = lireFichier(chemin_, octets);
     illisible_ = lecture == Lecture::illisible;
     const std::string texte = decoderTexte(octets);
 

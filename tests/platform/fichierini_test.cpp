@@ -3,9 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -216,15 +214,10 @@ TEST(FichierIni, uneEcritureQuiEchoueLaisseLeFichierTelQuel) {
     const std::string chemin = dossier.chemin("r.ini");
     ecrireOctets(chemin, "[S]\r\nc=1\r\n");
     FichierIni ini(chemin);
-    rlimit avant;
-    ::getrlimit(RLIMIT_FSIZE, &avant);
-    rlimit limite = avant;
-    limite.rlim_cur = 64;
-    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
-    ::setrlimit(RLIMIT_FSIZE, &limite);
-    refusee(ini, std::string(200, 'x'));
-    ::setrlimit(RLIMIT_FSIZE, &avant);
-    std::signal(SIGXFSZ, signal);
+    {
+        LimiteTailleFichiers limite(64);
+        refusee(ini, std::string(200, 'x'));
+    }
     EXPECT_EQ(lireOctets(chemin), "[S]\r\nc=1\r\n");
     EXPECT_EQ(ini.lireChaine("S", "c", ""), "1");
     EXPECT_EQ(fichiersDe(dossier.chemin()).size(), 3u); // no temporary file left

@@ -1,11 +1,13 @@
 #include "support/fichierstest.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <sys/resource.h>
 
 namespace fs = std::filesystem;
 
@@ -48,6 +50,23 @@ std::vector<std::string> nomsDuDossier(const std::string& chemin) {
         noms.push_back(entree.path().filename().string());
     std::sort(noms.begin(), noms.end());
     return noms;
+}
+
+LimiteTailleFichiers::LimiteTailleFichiers(unsigned long octets) {
+    rlimit limite;
+    ::getrlimit(RLIMIT_FSIZE, &limite);
+    avant_ = limite.rlim_cur;
+    limite.rlim_cur = octets;
+    signal_ = std::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &limite);
+}
+
+LimiteTailleFichiers::~LimiteTailleFichiers() {
+    rlimit limite;
+    ::getrlimit(RLIMIT_FSIZE, &limite);
+    limite.rlim_cur = avant_;
+    ::setrlimit(RLIMIT_FSIZE, &limite);
+    std::signal(SIGXFSZ, signal_);
 }
 
 VariableEnvironnement::VariableEnvironnement(const char* nom, std::optional<std::string> valeur)

@@ -41,6 +41,20 @@ std::string lireOctets(const std::string& chemin);
 // The names in a folder, sorted.
 std::vector<std::string> nomsDuDossier(const std::string& chemin);
 
+// While it lives, no file may grow past `octets` bytes: a write beyond fails (its signal is
+// ignored), as on a full disk.
+class LimiteTailleFichiers {
+public:
+    explicit LimiteTailleFichiers(unsigned long octets);
+    ~LimiteTailleFichiers();
+    LimiteTailleFichiers(const LimiteTailleFichiers&) = delete;
+    LimiteTailleFichiers& operator=(const LimiteTailleFichiers&) = delete;
+
+private:
+    unsigned long avant_;
+    void (*signal_)(int);
+};
+
 // Sets (or, with nullopt, removes) an environment variable and puts it back afterwards.
 class VariableEnvironnement {
 public:
