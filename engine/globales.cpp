@@ -6,6 +6,7 @@
 #include "engine/goodmove.h"
 #include "engine/historique.h"
 #include "engine/partie.h"
+#include "engine/reglages.h"
 #include "engine/saisiedp.h"
 #include "engine/traduire.h"
 
@@ -18,10 +19,12 @@ std::vector<saisieDP> saisiesHumain;
 std::vector<saisieDP> topsTour;
 std::vector<saisieDP> coupsRetenus;
 std::string langue;
+std::string cheminSauvegarde;
 
 // Plain globals, zero before anything runs.
 FichProf* fichierMessages;
 char tamponMessage[256];
+bool utiliserRepCourant;
 
 void initGlobales() {
     partie = Partie();
@@ -34,14 +37,18 @@ void initGlobales() {
     coupsRetenus.clear();
     langue = "fr";
     goodMove = GoodMove();
+    cheminSauvegarde.clear();
     delete fichierMessages;
     fichierMessages = nullptr;
     tamponMessage[0] = '\0';
+    utiliserRepCourant = false;
 }
 
 void detruireGlobales() {
+    utiliserRepCourant = false;
     delete fichierMessages;
     fichierMessages = nullptr;
+    cheminSauvegarde.clear();
     goodMove = GoodMove();
     langue.clear();
     coupsRetenus.clear();

@@ -1,0 +1,350 @@
+#include "engine/tablesrecords.h"
+
+#include "engine/formater.h"
+#include "engine/ihm.h"
+#include "engine/partie.h"
+#include "engine/reglages.h"
+#include "engine/traduire.h"
+#include "platform/cp1252.h"
+#include "platform/ecriture.h"
+#include "platform/lecture.h"
+#include "records/dates.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <iterator>
+#include <optional>
+#include <string_view>
+#include <type_traits>
+
+namespace {
+
+constexpr int nbLignes = TablesRecords::nbLignes;
+
+// A control character in a text would break its line in the file and shift every value after
+// it: each one becomes a blank before the text is stored.
+std::string sansControles(std::string_view texte) {
+    std::string propre(texte);
+    std::replace_if(
+        propre.begin(), propre.end(),
+        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7F'; }, ' ');
+    return propre;
+}
+
+// Every text of a row is stored through here.
+template <std::size_t N>
+void copierTexte(char (&champ)[N], std::string_view texte, std::size_t largeur) {
+    copierChamp(champ, sansControles(texte), largeur);
+}
+
+RecordPartie rangeePartie(int16_t total, std::string_view joueurs, std::string_view date) {
+    RecordPartie r;
+    r.total = total;
+    copierTexte(r.joueurs, joueurs, largeurJoueurs);
+    copierTexte(r.date, date, largeurDate);
+    return r;
+}
+
+RecordScore rangeeScore(int16_t score, std::string_view texte, std::string_view date) {
+    RecordScore r;
+    r.score = score;
+    copierTexte(r.texte, texte, largeurTexte);
+    copierTexte(r.date, date, largeurDate);
+    return r;
+}
+
+RecordCoup rangeeCoup(int16_t score, std::string_view joueur, std::string_view date,
+                      std::string_view coup) {
+    RecordCoup r;
+    r.score = score;
+    copierTexte(r.joueur, joueur, largeurTexte);
+    copierTexte(r.date, date, largeurDate);
+    copierTexte(r.coup, coup, largeurCoup);
+    return r;
+}
+
+// ---- The file: 700 lines, one value a line, the rows of every table in a fixed order.
+
+// The values of one row, in the order of its lines.
+template <class Rangee, class Visiteur> void champs(Rangee& r, Visiteur& v) {
+    using Type = std::remove_const_t<Rangee>;
+    if constexpr (std::is_same_v<Type, RecordPartie>) {
+        v.nombre(r.total);
+        v.texte(r.joueurs, largeurJoueurs);
+        v.texte(r.date, largeurDate);
+    } else if constexpr (std::is_same_v<Type, RecordScore>) {
+        v.texte(r.texte, largeurTexte);
+        v.nombre(r.score);
+        v.texte(r.date, largeurDate);
+    } else {
+        static_assert(std::is_same_v<Type, RecordCoup>);
+        v.texte(r.joueur, largeurTexte);
+        v.nombre(r.score);
+        v.texte(r.date, largeurDate);
+        v.texte(r.coup, largeurCoup);
+    }
+}
+
+// Calls f on every row in file order while it returns true; false when f stopped.
+template <class Tables, class F> bool parcourirRangees(Tables& t, F f) {
+    const auto table = [&](auto& rangees) {
+        return std::all_of(std::begin(rangees), std::end(rangees), [&](auto& r) { return f(r); });
+    };
+    const auto tables = [&](auto& groupe) {
+        return std::all_of(std::begin(groupe), std::end(groupe), table);
+    };
+    return tables(t.scoresHumains) && table(t.coupsHumains) && tables(t.scoresOrdinateur) &&
+           table(t.coupsOrdinateur) && table(t.meilleuresParties);
+}
+
+class Ecrivain {
+public:
+    template <std::size_t N> void texte(const char (&champ)[N], std::size_t) {
+        ligne(texteChamp(champ));
+    }
+    void nombre(int16_t n) { ligne(std::to_string(n)); }
+    const std::string& contenu() const { return contenu_; }
+
+private:
+    void ligne(std::string_view valeur) {
+        contenu_ += valeur;
+        contenu_ += "\r\n";
+    }
+    std::string contenu_;
+};
+
+std::string texteFichier(const TablesRecords& t) {
+    Ecrivain e;
+    parcourirRangees(t, [&](const auto& r) {
+        champs(r, e);
+        return true;
+    });
+    return e.contenu();
+}
+
+// An integer as the C library reads one: blanks, a sign, then decimal, "0x" hexadecimal or
+// "0" octal; what follows the digits is ignored. Only its low 16 bits are kept.
+std::optional<int16_t> lireNombre(std::string_view ligne) {
+    const std::string texte(ligne);
+    char* fin = nullptr;
+    errno = 0;
+    const long long n = std::strtoll(texte.c_str(), &fin, 0);
+    if (fin == texte.c_str() || errno == ERANGE)
+        return std::nullopt;
+    return static_cast<int16_t>(static_cast<uint16_t>(n));
+}
+
+// Takes the lines of a text one by one; a line ends with LF or CR LF.
+class Lecteur {
+public:
+    explicit Lecteur(std::string_view texte) : reste_(texte) {}
+
+    template <std::size_t N> void texte(char (&champ)[N], std::size_t largeur) {
+        if (const auto l = ligne())
+            copierTexte(champ, *l, largeur);
+    }
+    void nombre(int16_t& n) {
+        if (const auto l = ligne()) {
+            const auto lu = lireNombre(*l);
+            ok_ = lu.has_value();
+            n = lu.value_or(n);
+        }
+    }
+    // False once a line was missing or a number line held no number.
+    bool ok() const { return ok_; }
+
+private:
+    std::optional<std::string_view> ligne() {
+        if (!ok_ || reste_.empty()) {
+            ok_ = false;
+            return std::nullopt;
+        }
+        const auto fin = std::min(reste_.find('\n'), reste_.size());
+        std::string_view l = reste_.substr(0, fin);
+        reste_.remove_prefix(std::min(fin + 1, reste_.size()));
+        if (!l.empty() && l.back() == '\r')
+            l.remove_suffix(1);
+        return l;
+    }
+
+    std::string_view reste_;
+    bool ok_ = true;
+};
+
+// Fills the rows from the file's text, row after row; a row whose lines are missing or wrong
+// keeps what it held, and so does every row after it. False when that happened.
+bool lireRangees(TablesRecords& t, std::string_view texte) {
+    Lecteur lecteur(texte);
+    return parcourirRangees(t, [&](auto& r) {
+        auto lue = r;
+        champs(lue, lecteur);
+        if (lecteur.ok())
+            r = lue;
+        return lecteur.ok();
+    });
+}
+
+// The file in the save folder; the name is joined as it stands.
+std::string cheminSauve() {
+    return cheminSauvegarde + partie.fichierRecords;
+}
+
+// Where the file is tried first: the current directory when the settings say so.
+std::string premierChemin() {
+    return utiliserRepCourant ? partie.fichierRecords : cheminSauve();
+}
+
+// ---- Insertion
+
+template <class Rangee> int16_t valeurDe(const Rangee& r) {
+    if constexpr (std::is_same_v<Rangee, RecordPartie>)
+        return r.total;
+    else
+        return r.score;
+}
+
+// Before the first row that scores less; rows of equal score keep their order. False when
+// every row scores as much or more.
+template <class Rangee> bool insererRangee(Rangee (&table)[nbLignes], const Rangee& nouvelle) {
+    Rangee* const fin = std::end(table);
+    Rangee* const place = std::find_if(
+        std::begin(table), fin, [&](const Rangee& r) { return valeurDe(r) < valeurDe(nouvelle); });
+    if (place == fin)
+        return false;
+    std::move_backward(place, fin - 1, fin);
+    *place = nouvelle;
+    return true;
+}
+
+template <class Rangee>
+void inserer(TablesRecords& t, Rangee (&table)[nbLignes], const Rangee& nouvelle) {
+    if (insererRangee(table, nouvelle))
+        t.sauverRecords();
+}
+
+std::string nomDe(int e) {
+    return std::string(texteChamp(partie.joueurs.resultats[e].nom));
+}
+
+bool estHumain(int e) {
+    return partie.joueurs.niveaux[e] == niveauHumain;
+}
+
+int16_t scoreDe(int e) {
+    return partie.joueurs.resultats[e].score;
+}
+
+// A person's game-score text: the name, then each other player as ", (name,score)" for a
+// person and ", (kind,score)" for a computer.
+std::string texteScoreHumain(int e) {
+    std::string texte = nomDe(e);
+    for (int j = 0; j < partie.nbJoueurs; ++j) {
+        if (j == e)
+            continue;
+        const std::string qui = estHumain(j) ? nomDe(j) : std::to_string(partie.joueurs.niveaux[j]);
+        texte += ", (" + qui + "," + std::to_string(scoreDe(j)) + ")";
+    }
+    return texte;
+}
+
+// The players of a best game: "name (score)" for a person, "name [kind] (score)" for a
+// computer, joined by ", ".
+std::string texteJoueurs() {
+    std::string texte;
+    for (int j = 0; j < partie.nbJoueurs; ++j) {
+        if (j > 0)
+            texte += ", ";
+        texte += nomDe(j);
+        if (!estHumain(j))
+            texte += " [" + std::to_string(partie.joueurs.niveaux[j]) + "]";
+        texte += " (" + std::to_string(scoreDe(j)) + ")";
+    }
+    return texte;
+}
+
+} // namespace
+
+void TablesRecords::remplirParDefaut(const std::string& date) {
+    for (int i = 0; i < nbLignes; ++i) {
+        const auto score = static_cast<int16_t>(nbLignes - i);
+        for (auto& table : scoresHumains)
+            table[i] = rangeeScore(score, "Initialisation", date);
+        for (auto& table : scoresOrdinateur)
+            table[i] = rangeeScore(score, "Ordi0", date);
+        coupsHumains[i] = rangeeCoup(score, "Initialisation", date, "----");
+        coupsOrdinateur[i] = rangeeCoup(score, "Ordi0", date, "----");
+        meilleuresParties[i] = rangeePartie(score, "----", date);
+    }
+}
+
+void TablesRecords::chargerRecords() {
+    if (partie.duplicate) {
+        etat = EtatRecords::nonLu;
+        return;
+    }
+    std::string octets;
+    auto lecture = lireFichier(premierChemin(), octets);
+    if (lecture != Lecture::lu) {
+        octets.clear();
+        const auto seconde = lireFichier(cheminSauve(), octets);
+        lecture = seconde == Lecture::absent ? lecture : seconde;
+    }
+    // A file that exists but cannot be read is not replaced without asking either.
+    etat = lecture == Lecture::illisible ? EtatRecords::incomplet : EtatRecords::aJour;
+    if (lecture != Lecture::lu)
+        return;
+    if (!lireRangees(*this, decoderTexte(octets))) {
+        etat = EtatRecords::incomplet;
+        ihm().afficherMessage(traduire("PB lors du chargement des records"));
+    }
+}
+
+void TablesRecords::sauverRecords() {
+    if (partie.duplicate || etat == EtatRecords::garde)
+        return;
+    if (etat == EtatRecords::incomplet) {
+        const bool remplacer =
+            ihm().confirmer(formater("Le fichier des records %s n'a pas pu être lu en entier.\n"
+                                     "Le remplacer par les records actuels ?",
+                                     partie.fichierRecords));
+        etat = remplacer ? EtatRecords::aJour : EtatRecords::garde;
+        if (!remplacer)
+            return;
+    }
+    const std::string octets = utf8VersCp1252(texteFichier(*this));
+    if (remplacerFichier(premierChemin(), octets) || remplacerFichier(cheminSauve(), octets))
+        return;
+    ihm().choisirRepertoire(); // its OK may have given another folder
+    if (!remplacerFichier(cheminSauve(), octets))
+        ihm().afficherMessage(formater("Impossible d'écrire dans %s", cheminSauve()));
+}
+
+void TablesRecords::noterRecordCoup(short score, const std::string& texte) {
+    if (partie.duplicate || partie.modeResolution)
+        return;
+    const int p = partie.joueurCourant;
+    const RecordCoup r = rangeeCoup(score, nomDe(p), dateHeureTexte(), texte);
+    inserer(*this, estHumain(p) ? coupsHumains : coupsOrdinateur, r);
+}
+
+void TablesRecords::noterRecordsPartie() {
+    const int n = partie.nbJoueurs;
+    if (partie.duplicate || partie.modeResolution || n < 1 || n > maxJoueurs)
+        return;
+    const std::string date = dateHeureTexte();
+    for (int e = 0; e < n; ++e)
+        if (estHumain(e))
+            inserer(*this, scoresHumains[n - 1],
+                    rangeeScore(scoreDe(e), texteScoreHumain(e), date));
+    for (int e = 0; e < n; ++e)
+        if (!estHumain(e))
+            inserer(*this, scoresOrdinateur[n - 1], rangeeScore(scoreDe(e), nomDe(e), date));
+    if (partie.partieEnCours || partie.sansHumain)
+        return;
+    int total = 0;
+    for (const ResultatJoueur& r : partie.joueurs.resultats)
+        total += r.score;
+    inserer(*this, meilleuresParties,
+            rangeePartie(static_cast<int16_t>(total), texteJoueurs(), date));
+}
