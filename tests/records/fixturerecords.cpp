@@ -8,14 +8,20 @@
 #include <cstring>
 
 AvecRecords::AvecRecords() {
-    initGlobales();
-    cheminSauvegarde = dossier.chemin();
+    repartir();
     fixerHorloge([] { return std::time_t{1772701624}; });
 }
 
 AvecRecords::~AvecRecords() {
     fixerHorloge({});
     initGlobales();
+}
+
+void AvecRecords::repartir() {
+    initGlobales();
+    cheminSauvegarde = dossier.chemin();
+    fenetre.appels.clear();
+    fenetre.messages.clear();
 }
 
 std::vector<std::string> lignesDe(const std::string& octets) {

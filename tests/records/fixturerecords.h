@@ -16,6 +16,9 @@ protected:
     AvecRecords();
     ~AvecRecords() override;
 
+    // Fresh globals (their start may show a message: the window forgets it), the save folder
+    // in the test's folder.
+    void repartir();
     std::string fichier(const std::string& nom = "pb.bst") const { return dossier.chemin(nom); }
     TablesRecords& tables() { return partie.tablesRecords; }
 

@@ -1,4 +1,3 @@
-#include "engine/globales.h"
 #include "engine/reglages.h"
 #include "platform/cp1252.h"
 #include "records/dates.h"
@@ -298,8 +297,7 @@ TEST_F(Tables, fichierCourtEtFormesDesNombres) {
 TEST_F(Tables, fichierLuEnPartieRemplaceSeulementAvecAccord) {
     const std::string court = "Ann\n300\nd\n";
     for (const bool accord : {false, true}) {
-        initGlobales();
-        cheminSauvegarde = dossier.chemin();
+        repartir();
         ecrireOctets(fichier(), court);
         initRecords("pb.bst");
         fenetre.appels.clear();
