@@ -1,6 +1,7 @@
 #pragma once
 // The one game state: players, rules of the loaded skin, mode flags, bag and racks.
 
+#include "engine/champs.h"
 #include "engine/tablesrecords.h"
 
 #include <cstdint>
@@ -22,7 +23,7 @@ constexpr int16_t niveauExcellent = 6;
 
 struct ResultatJoueur {
     int16_t score = 12;
-    char nom[30] = {};
+    char nom[octetsChamp(30)] = {}; // 30 characters
 };
 
 struct Joueurs {
