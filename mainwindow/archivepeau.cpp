@@ -1,0 +1,137 @@
+#include "mainwindow/archivepeau.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <zip.h>
+
+#include <algorithm>
+
+ArchivePeau zipPeau;
+std::string archivePeau;
+std::string repTemp;
+
+namespace {
+
+std::string avecBarresAvant(std::string nom) {
+    std::replace(nom.begin(), nom.end(), '\\', '/');
+    return nom;
+}
+
+} // namespace
+
+std::string nomEntreeComparable(const std::string& nom) {
+    return QString::fromStdString(avecBarresAvant(nom)).toCaseFolded().toStdString();
+}
+
+bool resteDansDossier(const std::string& nom) {
+    const std::string chemin = avecBarresAvant(nom);
+    if (chemin.empty() || chemin.front() == '/')
+        return false;
+    size_t debut = 0;
+    while (debut <= chemin.size()) {
+        size_t fin = chemin.find('/', debut);
+        if (fin == std::string::npos)
+            fin = chemin.size();
+        if (chemin.compare(debut, fin - debut, "..") == 0)
+            return false;
+        debut = fin + 1;
+    }
+    return true;
+}
+
+ArchivePeau::ArchivePeau() = default;
+
+// The private folder goes with everything in it: only files extracted here.
+ArchivePeau::~ArchivePeau() {
+    fermer();
+}
+
+bool ArchivePeau::ouvrir(const std::string& chemin) {
+    fermer();
+    int erreur = 0;
+    archive_ = zip_open(chemin.c_str(), ZIP_RDONLY, &erreur);
+    if (!archive_)
+        return false;
+    const zip_int64_t n = zip_get_num_entries(archive_, 0);
+    for (zip_int64_t i = 0; i < n; ++i) {
+        const char* nom = zip_get_name(archive_, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
+        nomsEntrees_.push_back(nom ? nomEntreeComparable(nom) : std::string());
+    }
+    return true;
+}
+
+void ArchivePeau::fermer() {
+    if (archive_)
+        zip_discard(archive_);
+    archive_ = nullptr;
+    nomsEntrees_.clear();
+}
+
+int ArchivePeau::indexEntree(const std::string& nom) const {
+    const std::string cherche = nomEntreeComparable(nom);
+    for (size_t i = 0; i < nomsEntrees_.size(); ++i)
+        if (!cherche.empty() && nomsEntrees_[i] == cherche)
+            return static_cast<int>(i);
+    return -1;
+}
+
+std::optional<QByteArray> ArchivePeau::lireEntree(const std::string& nom) const {
+    const int index = indexEntree(nom);
+    if (index < 0)
+        return std::nullopt;
+    zip_file_t* entree = zip_fopen_index(archive_, static_cast<zip_uint64_t>(index), 0);
+    if (!entree)
+        return std::nullopt;
+    QByteArray octets;
+    char bloc[65536];
+    zip_int64_t lus;
+    while ((lus = zip_fread(entree, bloc, sizeof bloc)) > 0)
+        octets.append(bloc, static_cast<qsizetype>(lus));
+    zip_fclose(entree);
+    if (lus < 0)
+        return std::nullopt;
+    return octets;
+}
+
+std::string ArchivePeau::dossierExtraction() {
+    if (!dossier_) {
+        dossier_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/mozalik-XXXXXX");
+        if (!dossier_->isValid()) {
+            dossier_.reset();
+            return {};
+        }
+    }
+    return dossier_->path().toStdString() + "/";
+}
+
+std::string ArchivePeau::extraire(const std::string& nom) {
+    if (!resteDansDossier(nom))
+        return {};
+    const std::string dossier = dossierExtraction();
+    if (dossier.empty())
+        return {};
+    const std::string chemin = dossier + avecBarresAvant(nom);
+    const std::optional<QByteArray> octets = lireEntree(nom);
+    if (!octets)
+        return chemin;
+    const QString copie = QString::fromStdString(chemin);
+    QDir().mkpath(QFileInfo(copie).absolutePath());
+    QFile fichier(copie);
+    if (fichier.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        extraits_.insert(chemin);
+        if (fichier.write(*octets) != octets->size()) {
+            fichier.close();
+            effacerExtrait(chemin);
+        }
+    }
+    return chemin;
+}
+
+void ArchivePeau::effacerExtrait(const std::string& chemin) {
+    if (extraits_.erase(chemin) > 0)
+        QFile::remove(QString::fromStdString(chemin));
+}
