@@ -1,10 +1,11 @@
 #include "mainwindow/archivepeau.h"
 
+#include "platform/chemins.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
-#include <QTemporaryDir>
 
 #include <zip.h>
 
@@ -45,9 +46,10 @@ bool resteDansDossier(const std::string& nom) {
 
 ArchivePeau::ArchivePeau() = default;
 
-// The private folder goes with everything in it: only files extracted here.
 ArchivePeau::~ArchivePeau() {
     fermer();
+    for (const std::string& chemin : extraits_)
+        QFile::remove(QString::fromStdString(chemin));
 }
 
 bool ArchivePeau::ouvrir(const std::string& chemin) {
@@ -98,14 +100,8 @@ std::optional<QByteArray> ArchivePeau::lireEntree(const std::string& nom) const 
 }
 
 std::string ArchivePeau::dossierExtraction() {
-    if (!dossier_) {
-        dossier_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/mozalik-XXXXXX");
-        if (!dossier_->isValid()) {
-            dossier_.reset();
-            return {};
-        }
-    }
-    return dossier_->path().toStdString() + "/";
+    const std::string dossier = repertoireTemporaire() + "peau/";
+    return QDir().mkpath(QString::fromStdString(dossier)) ? dossier : std::string();
 }
 
 std::string ArchivePeau::extraire(const std::string& nom) {
@@ -134,4 +130,14 @@ std::string ArchivePeau::extraire(const std::string& nom) {
 void ArchivePeau::effacerExtrait(const std::string& chemin) {
     if (extraits_.erase(chemin) > 0)
         QFile::remove(QString::fromStdString(chemin));
+}
+
+void utiliserArchivePeau(const std::string& chemin) {
+    archivePeau = chemin;
+    repTemp.clear();
+    zipPeau.fermer();
+    if (chemin.empty())
+        return;
+    zipPeau.ouvrir(chemin);
+    repTemp = zipPeau.dossierExtraction();
 }

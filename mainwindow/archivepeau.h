@@ -2,23 +2,22 @@
 // The zip archive that holds a skin's images. An entry is found by the name the skin gives
 // it, without regard to case and with '\' read as '/'. Entries are read into memory, or
 // extracted into one private folder made for this run; only files extracted by this object
-// are ever deleted, and a name that would lead out of that folder is refused.
+// are ever deleted, and a name that would lead out of that folder is refused. The folder lies
+// in this process's own temporary folder.
 
 #include <QByteArray>
 
-#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
-class QTemporaryDir;
 struct zip;
 
 class ArchivePeau {
 public:
     ArchivePeau();
-    ~ArchivePeau(); // deletes every file it extracted, and its folder
+    ~ArchivePeau(); // deletes every file it extracted
     ArchivePeau(const ArchivePeau&) = delete;
     ArchivePeau& operator=(const ArchivePeau&) = delete;
 
@@ -38,7 +37,8 @@ public:
     // Deletes the file at chemin when this object extracted it; anything else is left alone.
     void effacerExtrait(const std::string& chemin);
 
-    // The private folder, ending with '/'; made when first needed, empty when it cannot be.
+    // The folder of the extracted files, ending with '/'; made when first needed, empty when
+    // it cannot be.
     std::string dossierExtraction();
 
 private:
@@ -46,7 +46,6 @@ private:
 
     zip* archive_ = nullptr;
     std::vector<std::string> nomsEntrees_; // in comparable form, by entry index
-    std::unique_ptr<QTemporaryDir> dossier_;
     std::set<std::string> extraits_;
 };
 
@@ -64,3 +63,7 @@ extern std::string archivePeau;
 // The folder into which the loaded skin's entries are extracted (ending with '/'); empty
 // for a skin without archive.
 extern std::string repTemp;
+
+// Makes chemin the loaded skin's archive, or, when it is empty, leaves the skin with plain
+// image files: archivePeau, repTemp and zipPeau follow.
+void utiliserArchivePeau(const std::string& chemin);

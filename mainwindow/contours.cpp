@@ -1,6 +1,11 @@
 #include "mainwindow/contours.h"
 
 #include "mainwindow/messagepeau.h"
+#include "mainwindow/valeurspeau.h"
+#include "platform/chemins.h"
+#include "platform/fichierini.h"
+
+#include <QFileInfo>
 
 #include <QPolygon>
 
@@ -117,4 +122,28 @@ void genererContours(const QImage& fond, const std::string& dossier) {
 
 QRegion regionPolygone(const std::vector<QPoint>& points) {
     return QRegion(QPolygon(QList<QPoint>(points.begin(), points.end())), Qt::OddEvenFill);
+}
+
+std::optional<QRegion> lireFormeFenetre(const FichierIni& peau, QSize fenetre) {
+    const int16_t n = lireEntier16(peau, "General", "NumberOfWindowShapePoints", 0);
+    const bool contours = lireEntierPeau(peau, "General", "Contours", 0) == 1;
+    if (n > 0) {
+        std::vector<QPoint> points;
+        for (int k = 0; k < n; ++k) {
+            const std::string p = "p" + std::to_string(k);
+            points.emplace_back(lireEntierPeau(peau, "General", p + "x", 0),
+                                lireEntierPeau(peau, "General", p + "y", 0));
+        }
+        return regionPolygone(points);
+    }
+    if (!contours)
+        return QRegion(QRect(QPoint(0, 0), fenetre));
+    const std::string nom = peau.lireChaine("General", "FicContours", "");
+    const std::string chemin = nom.empty() ? nom : resoudreChemin(nom);
+    std::optional<QRegion> region;
+    if (!chemin.empty() && QFileInfo(QString::fromStdString(chemin)).isFile())
+        region = lireContours(chemin);
+    if (!region)
+        signalerPeau("Erreur, fichier contours non trouvé, on continue quand même !");
+    return region;
 }

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+class FichierIni;
+
 // Every maximal horizontal run of pixels whose colour differs from pixel (0, 0), row by row
 // from the top and left to right, as one-pixel-high rectangles. A null image has none.
 std::vector<QRect> segmentsImage(const QImage& image);
@@ -38,3 +40,9 @@ void genererContours(const QImage& fond, const std::string& dossier);
 
 // The polygon through the points, with the alternate filling rule.
 QRegion regionPolygone(const std::vector<QPoint>& points);
+
+// The window's shape as the skin gives it (read when the window goes without its frame): the
+// polygon of its points, else the region of its contours file, else the window's rectangle.
+// Nothing, after a message, when the contours file is missing: the window keeps the shape it
+// had. An empty region leaves the window without a shape.
+std::optional<QRegion> lireFormeFenetre(const FichierIni& peau, QSize fenetre);

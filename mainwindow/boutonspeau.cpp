@@ -1,0 +1,92 @@
+#include "mainwindow/boutonspeau.h"
+
+#include "mainwindow/archivepeau.h"
+#include "mainwindow/contours.h"
+#include "mainwindow/messagepeau.h"
+#include "mainwindow/valeurspeau.h"
+#include "platform/chemins.h"
+#include "platform/fichierini.h"
+
+#include <QPainter>
+
+namespace {
+
+const char* const messageImage = "(AffRgn) PB lors du chargement de l'image : %s";
+
+// The file a button image is drawn from: the skin's own file, or the copy extracted out of
+// its archive. A name that would lead out of the extraction folder gives no file.
+std::string fichierBouton(const std::string& nom) {
+    if (nom.empty())
+        return {};
+    if (archivePeau.empty())
+        return resoudreChemin(nom);
+    std::string copie = zipPeau.extraire(nom);
+    if (copie.empty())
+        signalerPeau(messageImage, nom);
+    return copie;
+}
+
+} // namespace
+
+void lireImagesBoutons(const FichierIni& peau) {
+    for (int16_t i = 0; i < nbBoutons; ++i)
+        lireImagesBouton(peau, i, sectionsBoutons[i]);
+}
+
+void lireImagesBouton(const FichierIni& peau, int16_t i, const std::string& section) {
+    BoutonPeau& bouton = reglagesPeau.boutons[i];
+    bouton.bitmap1 = fichierBouton(peau.lireChaine(section, "Bitmap1", ""));
+    bouton.bitmap2 = fichierBouton(peau.lireChaine(section, "Bitmap2", ""));
+}
+
+void lireBoutons(const FichierIni& peau, QImage& ecran) {
+    for (int16_t i = 0; i < nbBoutons; ++i)
+        lireBouton(peau, i, sectionsBoutons[i], ecran);
+}
+
+void lireBouton(const FichierIni& peau, int16_t i, const std::string& section, QImage& ecran) {
+    BoutonPeau& bouton = reglagesPeau.boutons[i];
+    bouton.boutonActif = false;
+    bouton.hint = peau.lireChaine(section, "Hint", "");
+    // Without coord the button stays where it was.
+    int16_t sansEffet1 = 0, sansEffet2 = 0;
+    lireNombres(peau.lireChaine(section, "coord", ""),
+                {&bouton.x, &bouton.y, &sansEffet1, &sansEffet2});
+    if (bouton.bitmap1.empty())
+        return;
+    AffRgn(ecran, bouton.bitmap1, i, lireEntierPeau(peau, section, "Contours", 0) == 1);
+    bouton.boutonActif = true;
+    bouton.imageNormale = true;
+}
+
+void effacerImagesBoutons() {
+    for (int16_t i = 0; i < nbBoutons; ++i)
+        effacerImagesBouton(i);
+}
+
+void effacerImagesBouton(int16_t i) {
+    if (archivePeau.empty())
+        return;
+    zipPeau.effacerExtrait(reglagesPeau.boutons[i].bitmap1);
+    zipPeau.effacerExtrait(reglagesPeau.boutons[i].bitmap2);
+}
+
+void AffRgn(QImage& ecran, const std::string& image, int16_t i, bool contours) {
+    BoutonPeau& bouton = reglagesPeau.boutons[i];
+    bouton.region = QRegion();
+    if (image.empty())
+        return;
+    QImage dessin;
+    if (!dessin.load(QString::fromStdString(image), "BMP")) {
+        signalerPeau(messageImage, image);
+        return;
+    }
+    const QPoint coin(bouton.x, bouton.y);
+    bouton.region = contours ? regionImage(dessin, coin) : QRegion(QRect(coin, dessin.size()));
+    if (ecran.isNull())
+        return;
+    QPainter peintre(&ecran);
+    if (!bouton.region.isEmpty())
+        peintre.setClipRegion(bouton.region);
+    peintre.drawImage(coin, dessin);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The seven skin buttons: their sections, their image files (extracted out of the skin's
+// archive when it has one), hints, positions and regions.
+
+#include "mainwindow/reglagespeau.h"
+
+#include <QImage>
+
+#include <cstdint>
+#include <string>
+
+class FichierIni;
+
+// The button sections, by index: pass, exchange, undo, search, OK, quit, minimise.
+inline constexpr const char* sectionsBoutons[nbBoutons] = {
+    "Bouton Passer", "Bouton Echanger", "Bouton Annuler", "Bouton Chercher",
+    "Bouton OK",     "Bouton Quitter",  "Bouton Reduire"};
+
+// Bitmap1 and Bitmap2 of the seven buttons.
+void lireImagesBoutons(const FichierIni& peau);
+void lireImagesBouton(const FichierIni& peau, int16_t i, const std::string& section);
+
+// Hint, coord and Contours of the seven buttons; each button with a normal image gets its
+// region and is drawn into ecran (the window's picture).
+void lireBoutons(const FichierIni& peau, QImage& ecran);
+void lireBouton(const FichierIni& peau, int16_t i, const std::string& section, QImage& ecran);
+
+// Deletes the button images extracted out of the skin's archive.
+void effacerImagesBoutons();
+void effacerImagesBouton(int16_t i);
+
+// Builds button i's region from the image file at the button's place (the image's runs of
+// pixels that differ from its top-left pixel with contours, its rectangle without) and
+// draws the image into ecran, clipped to it. An image that cannot be read is told, and the
+// button is left without a region.
+void AffRgn(QImage& ecran, const std::string& image, int16_t i, bool contours);

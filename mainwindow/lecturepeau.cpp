@@ -1,0 +1,271 @@
+#include "mainwindow/lecturepeau.h"
+
+#include "engine/partie.h"
+#include "mainwindow/archivepeau.h"
+#include "mainwindow/messagepeau.h"
+#include "mainwindow/valeurspeau.h"
+#include "platform/chemins.h"
+#include "platform/fichierini.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+std::string lire(const FichierIni& peau, std::string_view section, std::string_view cle) {
+    return peau.lireChaine(section, cle, "");
+}
+
+// A position whose key is absent or empty is 0,0 (not placed).
+void lirePosition(const std::string& valeur, PositionPeau& position) {
+    if (valeur.empty())
+        position = {};
+    else
+        lireNombres(valeur, {&position.x, &position.y});
+}
+
+// "x,y,largeur,hauteur,r,g,b"; the colour is made anew from the components read and, for
+// those the list does not reach, from the colour before.
+void lireZoneTexte(const std::string& valeur, RectPeau& zone, CouleurPeau& couleur) {
+    if (valeur.empty())
+        return;
+    Composantes c(couleur);
+    lireNombres(valeur, {&zone.x, &zone.y, &zone.largeur, &zone.hauteur, &c.r, &c.g, &c.b});
+    sansTailleNegative(zone);
+    couleur = c.couleur();
+}
+
+// A colour whose absent key is black.
+CouleurPeau couleurOuNoir(const std::string& valeur) {
+    CouleurPeau couleur = 0;
+    lireCouleur(valeur, couleur);
+    return couleur;
+}
+
+void lireJoueur(const FichierIni& peau, int k) {
+    ReglagesPeau& r = reglagesPeau;
+    const std::string section = "j" + std::to_string(k + 1);
+    lireRect(lire(peau, section, "score"), r.rectScore[k]);
+    lireRect(lire(peau, section, "nom"), r.rectNom[k]);
+    lireRect(lire(peau, section, "lettres"), r.rectLettres[k]);
+    r.couleurScore[k] = couleurOuNoir(lire(peau, section, "rgbs"));
+    r.couleurNom[k] = couleurOuNoir(lire(peau, section, "rgbn"));
+    r.couleurLettres[k] = couleurOuNoir(lire(peau, section, "rgbl"));
+}
+
+std::string nomOuDefaut(const FichierIni& peau, std::string_view section, std::string_view cle,
+                        const char* message, const char* defaut) {
+    std::string nom = lire(peau, section, cle);
+    if (!nom.empty())
+        return nom;
+    signalerPeau(message);
+    return defaut;
+}
+
+} // namespace
+
+bool peauDejaChargee(const FichierIni& peau) {
+    return peau.chemin() == partie.cheminPeau && lire(peau, "test", "valeur") != "oui";
+}
+
+std::string lireLangue(const FichierIni& peau) {
+    return peau.lireChaine("MsgMenus", "langue", "fr");
+}
+
+bool editionAcceptee(const FichierIni& peau) {
+    const std::string edition = lire(peau, "General", "type_jeu");
+    if (edition.empty()) {
+        signalerPeau("Avertissement: cette peau n'est peut-être pas pour MOZALIKP. si oui, "
+                     "ajoutez 'type_jeu=mozalikp' sous (General) : %s",
+                     peau.chemin());
+        return true;
+    }
+    if (edition == "mozalik" || edition == "mozalikp")
+        return true;
+    signalerPeau("Erreur, cette peau ne concerne pas MOZALIKP");
+    return false;
+}
+
+std::optional<std::string> lireArchiveZip(const FichierIni& peau) {
+    const std::string nom = lire(peau, "General", "ArchiveZip");
+    if (nom.empty())
+        return std::string();
+    std::string chemin = resoudreChemin(nom);
+    if (!QFileInfo(QString::fromStdString(chemin)).isFile()) {
+        signalerPeau("Erreur, archive non trouvée, on ne charge pas la peau");
+        return std::nullopt;
+    }
+    if (chemin.front() != '/')
+        chemin = repertoireCourant() + "/" + chemin;
+    return chemin;
+}
+
+bool lireOptions(const FichierIni& peau) {
+    reglagesPeau.sansVerification = peau.lireChaine("verif", "valeur", "oui") == "non";
+    reglagesPeau.queOrdi = peau.lireChaine("queOrdi", "valeur", "non") == "oui";
+    return peau.lireChaine("General", "Utiliser Repertoire Courant", "oui") == "oui";
+}
+
+void lireGeometrie(const FichierIni& peau) {
+    ReglagesPeau& r = reglagesPeau;
+    lireNombres(lire(peau, "General", "infPlateau"),
+                {&r.x0, &r.y0, &r.largeurCase, &r.hauteurCase, &r.ecartX, &r.ecartY});
+    // Squares of at least one pixel and no negative gap: the board's pitch is never 0.
+    r.largeurCase = std::max<int16_t>(r.largeurCase, 1);
+    r.hauteurCase = std::max<int16_t>(r.hauteurCase, 1);
+    r.ecartX = std::max<int16_t>(r.ecartX, 0);
+    r.ecartY = std::max<int16_t>(r.ecartY, 0);
+    lireRect(lire(peau, "General", "Grille"), r.grille);
+    lireNombres(lire(peau, "General", "PositionQJV"),
+                {&partie.posSaisieDuplicate.gauche, &partie.posSaisieDuplicate.haut});
+    int16_t nbLettres = lireEntier16(peau, "General", "nbLettres", 7);
+    if (nbLettres < 2 || nbLettres > 15) {
+        signalerPeau("il faut: 2 <= nbLettres <= 15. on met 7 par défaut.");
+        nbLettres = 7;
+    }
+    partie.setNbLettres(nbLettres);
+    partie.setValBonus(lireEntier16(peau, "General", "valBonus", 50));
+}
+
+ApparenceGrille lireApparenceGrille(const FichierIni& peau, const ApparenceGrille& defauts) {
+    ApparenceGrille apparence = defauts;
+    lireCouleur(lire(peau, "Recap", "RGB"), apparence.fond);
+    lireCouleur(lire(peau, "Recap", "RGBFixe"), apparence.fixe);
+    lireCouleur(lire(peau, "Recap", "RGBFonte"), apparence.police);
+    apparence.taillePolice = lireEntier16(peau, "Recap", "taille", defauts.taillePolice);
+    apparence.nomPolice =
+        premiersCaracteres(peau.lireChaine("Recap", "police", defauts.nomPolice), 31);
+    return apparence;
+}
+
+bool lireSaisie(const FichierIni& peau, RectPeau& place) {
+    const std::string valeur = lire(peau, "General", "saisie");
+    if (valeur.empty())
+        return false;
+    lireRect(valeur, place);
+    reglagesPeau.largeurSaisie = place.largeur;
+    reglagesPeau.hauteurSaisie = place.hauteur;
+    return true;
+}
+
+void lirePolices(const FichierIni& peau) {
+    for (int i = 0; i < nbPolices; ++i) {
+        CaractPeau& c = reglagesPeau.caract[i];
+        int16_t sansEffet1 = 0, sansEffet2 = 0;
+        lireNombres(lire(peau, sectionsPolices[i], "caract"),
+                    {&c.colonnes, &c.lignes, &c.indiceA, &c.indiceTiret, &c.indiceAutre,
+                     &c.indiceExclamation, &c.indiceQuestion, &sansEffet1, &sansEffet2,
+                     &c.indiceZero, &c.indicePoint});
+        chargerImage(policesBmp[i], lire(peau, sectionsPolices[i], "bmp"));
+    }
+}
+
+void lireTextes(const FichierIni& peau) {
+    ReglagesPeau& r = reglagesPeau;
+    lireRect(lire(peau, "Joueur En Cours", "rect"), r.rectJoueurEnCours);
+    lireRect(lire(peau, "Lettres Joueur En Cours", "rect"), r.rectLettresJoueurEnCours);
+    lireNombres(lire(peau, "General", "Total"), {&r.posTotal.x, &r.posTotal.y});
+    lirePosition(lire(peau, "Chrono", "position"), r.posChrono);
+    partie.setChronoActif(r.posChrono.x + r.posChrono.y != 0);
+    lirePosition(lire(peau, "Reste", "position"), r.posReste);
+    r.tracerCadre = peau.lireChaine("General", "tracerCadre", "non") == "oui";
+    for (int k = 0; k < nbJoueursPeau; ++k)
+        lireJoueur(peau, k);
+    lireZoneTexte(lire(peau, "General", "Texte1"), r.texte1, r.couleurTexte1);
+    lireZoneTexte(lire(peau, "General", "Texte2"), r.texte2, r.couleurTexte2);
+}
+
+void lireCacherContour(const FichierIni& peau, bool sansBoutons) {
+    reglagesPeau.cacherContour =
+        !sansBoutons && peau.lireChaine("General", "CacherContourFenetre", "vrai") == "vrai";
+}
+
+void lireImagesFond(const FichierIni& peau) {
+    chargerImage(imageFond, lire(peau, "General", "FondsBmp"));
+    chargerImage(imageDeplacement, lire(peau, "General", "Deplact"));
+    chargerImage(imageFondLettre, lire(peau, "General", "FdsLet"));
+}
+
+void lireCaseDepartEtVariantes(const FichierIni& peau) {
+    const std::string coord = lire(peau, "Case Depart", "coord");
+    if (coord.empty()) {
+        signalerPeau("Problème, vous n'avez pas renseigné la 'Case Depart' ( 8,8 par défaut)");
+        partie.caseDepart = {8, 8};
+    } else {
+        lireNombres(coord, {&partie.caseDepart.colonne, &partie.caseDepart.ligne});
+    }
+    partie.setJoker(lire(peau, "Joker Tesselot", "joker") == "oui");
+    partie.setDuplicate(lire(peau, "Duplicate", "val") == "oui");
+}
+
+void lireCases(const FichierIni& peau) {
+    for (int k = 0; k < nbCases; ++k) {
+        const std::string nom = lire(peau, "Cases", std::to_string(k));
+        // A square whose image could not be read shows the background, as one without image.
+        reglagesPeau.caseDefinie[k] = !nom.empty() && chargerImage(imagesCases[k], nom);
+    }
+}
+
+bool lireDistributionEtPlateau(const FichierIni& peau) {
+    for (int i = 1; i <= indiceJoker; ++i) {
+        const std::string lettre = i == indiceJoker ? "?" : std::string(1, char('A' + i - 1));
+        partie.distribution[i] = 0;
+        partie.valeurs[i] = 0;
+        lireNombres(lire(peau, "Distribution", lettre),
+                    {&partie.distribution[i], &partie.valeurs[i]});
+    }
+    for (int ligne = 0; ligne < taillePlateau; ++ligne)
+        if (!lireLignePlateau(lire(peau, "Plateau", std::to_string(ligne)), partie.multMot[ligne],
+                              partie.multLettre[ligne]))
+            return false;
+    return true;
+}
+
+void lireDimension(const FichierIni& peau) {
+    int16_t dimension = lireEntier16(peau, "dimension", "valeur", 15);
+    if (dimension < 5 || dimension > 15) {
+        signalerPeau("il faut: 5 <= dimension <= 15. on met 15 par défaut.");
+        dimension = 15;
+    }
+    partie.dimension = dimension;
+    Case& depart = partie.caseDepart;
+    if (depart.colonne < 1 || depart.colonne > dimension || depart.ligne < 1 ||
+        depart.ligne > dimension) {
+        const auto centre = static_cast<int16_t>((dimension + 1) / 2);
+        depart = {centre, centre};
+    }
+}
+
+std::string lireDico(const FichierIni& peau) {
+    return nomOuDefaut(peau, "Dictionnaire Utilise", "dico",
+                       "Problème, vous n'avez pas renseigné le 'Dictionnaire Utilise' (on "
+                       "charge mozalikf.dat par défaut)",
+                       "mozalikf.dat");
+}
+
+std::string lireFichierRecords(const FichierIni& peau) {
+    return nomOuDefaut(peau, "Fichier des Records", "fic",
+                       "Problème, vous n'avez pas renseigné le 'Fichier des Records' (on "
+                       "charge pb.bst par défaut)",
+                       "pb.bst");
+}
+
+bool lireInvite(const FichierIni& peau) {
+    return peau.lireChaine("General", "invite", "oui") != "non";
+}
+
+bool chargerImage(QImage& image, const std::string& nom) {
+    if (nom.empty())
+        return false;
+    bool lue;
+    if (!archivePeau.empty()) {
+        const std::optional<QByteArray> octets = zipPeau.lireEntree(nom);
+        lue = octets && image.loadFromData(*octets, "BMP");
+    } else {
+        lue = image.load(QString::fromStdString(resoudreChemin(nom)), "BMP");
+    }
+    if (!lue)
+        signalerPeau("(AffRgn) PB lors du chargement de l'image : %s", nom);
+    return lue;
+}

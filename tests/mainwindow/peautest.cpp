@@ -1,0 +1,57 @@
+#include "peautest.h"
+
+#include "engine/partie.h"
+#include "mainwindow/archivepeau.h"
+#include "mainwindow/boutonspeau.h"
+#include "mainwindow/contours.h"
+#include "mainwindow/lecturepeau.h"
+#include "mainwindow/reglagespeau.h"
+#include "platform/fichierini.h"
+
+PeauLue lirePeauEntiere(const std::string& chemin) {
+    PeauLue lue;
+    const FichierIni peau(chemin);
+    if (peauDejaChargee(peau))
+        return lue;
+    lireLangue(peau);
+    if (!editionAcceptee(peau))
+        return lue;
+    const std::optional<std::string> archive = lireArchiveZip(peau);
+    if (!archive)
+        return lue;
+    lue.acceptee = true;
+    partie.cheminPeau = chemin;
+    effacerImagesBoutons();
+    utiliserArchivePeau(*archive);
+    lireOptions(peau);
+    lireGeometrie(peau);
+    lireApparenceGrille(peau, {});
+    RectPeau saisie;
+    lireSaisie(peau, saisie);
+    lirePolices(peau);
+    lireTextes(peau);
+    lireCacherContour(peau, false);
+    lireImagesBoutons(peau);
+    lireImagesFond(peau);
+    lue.ecran = imageFond.copy();
+    lireCaseDepartEtVariantes(peau);
+    lireCases(peau);
+    if (!lireDistributionEtPlateau(peau))
+        return lue;
+    lireDimension(peau);
+    if (reglagesPeau.cacherContour)
+        lue.forme = lireFormeFenetre(peau, imageFond.size());
+    lireBoutons(peau, lue.ecran);
+    lue.dico = lireDico(peau);
+    lue.records = lireFichierRecords(peau);
+    lue.complete = true;
+    return lue;
+}
+
+void remettreAZeroPeau() {
+    effacerImagesBoutons();
+    utiliserArchivePeau("");
+    reglagesPeau = ReglagesPeau();
+    libererImagesPeau();
+    partie = Partie();
+}
