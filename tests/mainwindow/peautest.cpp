@@ -9,6 +9,8 @@
 #include "platform/chemins.h"
 #include "platform/fichierini.h"
 
+#include <zip.h>
+
 #include <cstdio>
 #include <stdexcept>
 #include <unistd.h>
@@ -73,4 +75,19 @@ DansDossier::~DansDossier() {
 
 std::string dossierDonnees() {
     return MOZALIK_BUILD_DIR "/data/";
+}
+
+void ecrireZip(const std::string& chemin,
+               const std::vector<std::pair<std::string, std::string>>& entrees) {
+    int erreur = 0;
+    zip_t* archive = zip_open(chemin.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &erreur);
+    if (!archive)
+        throw std::runtime_error("zip_open " + chemin);
+    for (const auto& [nom, octets] : entrees) {
+        zip_source_t* source = zip_source_buffer(archive, octets.data(), octets.size(), 0);
+        if (!source || zip_file_add(archive, nom.c_str(), source, ZIP_FL_OVERWRITE) < 0)
+            throw std::runtime_error("zip_file_add " + nom);
+    }
+    if (zip_close(archive) != 0)
+        throw std::runtime_error("zip_close " + chemin);
 }

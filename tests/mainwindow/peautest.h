@@ -6,6 +6,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 struct PeauLue {
     bool acceptee = false; // past the checks made before anything changes
@@ -36,3 +38,7 @@ private:
 
 // The data folder of the build, where the default skins are made.
 std::string dossierDonnees();
+
+// Writes a zip archive of the entries given (name, bytes), names kept as they stand.
+void ecrireZip(const std::string& chemin,
+               const std::vector<std::pair<std::string, std::string>>& entrees);
