@@ -2,7 +2,7 @@
 
 #include "mainwindow/archivepeau.h"
 #include "mainwindow/contours.h"
-#include "mainwindow/messagepeau.h"
+#include "mainwindow/lecturepeau.h"
 #include "mainwindow/valeurspeau.h"
 #include "platform/chemins.h"
 #include "platform/fichierini.h"
@@ -10,8 +10,6 @@
 #include <QPainter>
 
 namespace {
-
-const char* const messageImage = "(AffRgn) PB lors du chargement de l'image : %s";
 
 // The file a button image is drawn from: the skin's own file, or the copy extracted out of
 // its archive. A name that would lead out of the extraction folder gives no file.
@@ -22,7 +20,7 @@ std::string fichierBouton(const std::string& nom) {
         return resoudreChemin(nom);
     std::string copie = zipPeau.extraire(nom);
     if (copie.empty())
-        signalerPeau(messageImage, nom);
+        signalerImageIllisible(nom);
     return copie;
 }
 
@@ -78,7 +76,7 @@ void AffRgn(QImage& ecran, const std::string& image, int16_t i, bool contours) {
         return;
     QImage dessin;
     if (!dessin.load(QString::fromStdString(image), "BMP")) {
-        signalerPeau(messageImage, image);
+        signalerImageIllisible(image);
         return;
     }
     const QPoint coin(bouton.x, bouton.y);

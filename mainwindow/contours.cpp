@@ -1,8 +1,11 @@
 #include "mainwindow/contours.h"
 
-#include "mainwindow/messagepeau.h"
+#include "engine/formater.h"
+#include "engine/ihm.h"
+#include "engine/traduire.h"
 #include "mainwindow/valeurspeau.h"
 #include "platform/chemins.h"
+#include "platform/ecriture.h"
 #include "platform/fichierini.h"
 
 #include <QFileInfo>
@@ -109,15 +112,12 @@ std::optional<QRegion> lireContours(const std::string& chemin) {
 
 void genererContours(const QImage& fond, const std::string& dossier) {
     const std::string chemin = dossier + "/contours.dat";
-    const std::string octets = contenuContours(fond);
-    std::ofstream fichier(chemin, std::ios::binary | std::ios::trunc);
-    fichier.write(octets.data(), static_cast<std::streamsize>(octets.size()));
-    fichier.close();
-    if (!fichier) {
-        signalerPeau("Impossible d'écrire dans %s", chemin);
+    if (!remplacerFichier(chemin, contenuContours(fond))) {
+        ihm().afficherMessage(formater("Impossible d'écrire dans %s", chemin));
         return;
     }
-    signalerPeau("Le fichier 'contours.dat' a été généré dans le répertoire courant");
+    ihm().afficherMessage(
+        traduire("Le fichier 'contours.dat' a été généré dans le répertoire courant"));
 }
 
 QRegion regionPolygone(const std::vector<QPoint>& points) {
@@ -144,6 +144,7 @@ std::optional<QRegion> lireFormeFenetre(const FichierIni& peau, QSize fenetre) {
     if (!chemin.empty() && QFileInfo(QString::fromStdString(chemin)).isFile())
         region = lireContours(chemin);
     if (!region)
-        signalerPeau("Erreur, fichier contours non trouvé, on continue quand même !");
+        ihm().afficherMessage(
+            traduire("Erreur, fichier contours non trouvé, on continue quand même !"));
     return region;
 }

@@ -1,8 +1,10 @@
 #include "mainwindow/lecturepeau.h"
 
+#include "engine/formater.h"
+#include "engine/ihm.h"
 #include "engine/partie.h"
+#include "engine/traduire.h"
 #include "mainwindow/archivepeau.h"
-#include "mainwindow/messagepeau.h"
 #include "mainwindow/valeurspeau.h"
 #include "platform/chemins.h"
 #include "platform/fichierini.h"
@@ -59,7 +61,7 @@ std::string nomOuDefaut(const FichierIni& peau, std::string_view section, std::s
     std::string nom = lire(peau, section, cle);
     if (!nom.empty())
         return nom;
-    signalerPeau(message);
+    ihm().afficherMessage(traduire(message));
     return defaut;
 }
 
@@ -69,21 +71,22 @@ bool peauDejaChargee(const FichierIni& peau) {
     return peau.chemin() == partie.cheminPeau && lire(peau, "test", "valeur") != "oui";
 }
 
-std::string lireLangue(const FichierIni& peau) {
-    return peau.lireChaine("MsgMenus", "langue", "fr");
+void lireLangue(const FichierIni& peau) {
+    langue = peau.lireChaine("MsgMenus", "langue", "fr");
 }
 
 bool editionAcceptee(const FichierIni& peau) {
     const std::string edition = lire(peau, "General", "type_jeu");
     if (edition.empty()) {
-        signalerPeau("Avertissement: cette peau n'est peut-être pas pour MOZALIKP. si oui, "
+        ihm().afficherMessage(
+            formater("Avertissement: cette peau n'est peut-être pas pour MOZALIKP. si oui, "
                      "ajoutez 'type_jeu=mozalikp' sous (General) : %s",
-                     peau.chemin());
+                     peau.chemin()));
         return true;
     }
     if (edition == "mozalik" || edition == "mozalikp")
         return true;
-    signalerPeau("Erreur, cette peau ne concerne pas MOZALIKP");
+    ihm().afficherMessage(traduire("Erreur, cette peau ne concerne pas MOZALIKP"));
     return false;
 }
 
@@ -93,7 +96,7 @@ std::optional<std::string> lireArchiveZip(const FichierIni& peau) {
         return std::string();
     std::string chemin = resoudreChemin(nom);
     if (!QFileInfo(QString::fromStdString(chemin)).isFile()) {
-        signalerPeau("Erreur, archive non trouvée, on ne charge pas la peau");
+        ihm().afficherMessage(traduire("Erreur, archive non trouvée, on ne charge pas la peau"));
         return std::nullopt;
     }
     if (chemin.front() != '/')
@@ -121,7 +124,7 @@ void lireGeometrie(const FichierIni& peau) {
                 {&partie.posSaisieDuplicate.gauche, &partie.posSaisieDuplicate.haut});
     int16_t nbLettres = lireEntier16(peau, "General", "nbLettres", 7);
     if (nbLettres < 2 || nbLettres > 15) {
-        signalerPeau("il faut: 2 <= nbLettres <= 15. on met 7 par défaut.");
+        ihm().afficherMessage(traduire("il faut: 2 <= nbLettres <= 15. on met 7 par défaut."));
         nbLettres = 7;
     }
     partie.setNbLettres(nbLettres);
@@ -190,7 +193,8 @@ void lireImagesFond(const FichierIni& peau) {
 void lireCaseDepartEtVariantes(const FichierIni& peau) {
     const std::string coord = lire(peau, "Case Depart", "coord");
     if (coord.empty()) {
-        signalerPeau("Problème, vous n'avez pas renseigné la 'Case Depart' ( 8,8 par défaut)");
+        ihm().afficherMessage(
+            traduire("Problème, vous n'avez pas renseigné la 'Case Depart' ( 8,8 par défaut)"));
         partie.caseDepart = {8, 8};
     } else {
         lireNombres(coord, {&partie.caseDepart.colonne, &partie.caseDepart.ligne});
@@ -225,7 +229,7 @@ bool lireDistributionEtPlateau(const FichierIni& peau) {
 void lireDimension(const FichierIni& peau) {
     int16_t dimension = lireEntier16(peau, "dimension", "valeur", 15);
     if (dimension < 5 || dimension > 15) {
-        signalerPeau("il faut: 5 <= dimension <= 15. on met 15 par défaut.");
+        ihm().afficherMessage(traduire("il faut: 5 <= dimension <= 15. on met 15 par défaut."));
         dimension = 15;
     }
     partie.dimension = dimension;
@@ -266,6 +270,10 @@ bool chargerImage(QImage& image, const std::string& nom) {
         lue = image.load(QString::fromStdString(resoudreChemin(nom)), "BMP");
     }
     if (!lue)
-        signalerPeau("(AffRgn) PB lors du chargement de l'image : %s", nom);
+        signalerImageIllisible(nom);
     return lue;
+}
+
+void signalerImageIllisible(const std::string& nom) {
+    ihm().afficherMessage(formater("(AffRgn) PB lors du chargement de l'image : %s", nom));
 }

@@ -30,8 +30,8 @@ struct ApparenceGrille {
 // Checks made before anything changes.
 // The file is the skin already loaded and its "test" section does not force a reload.
 bool peauDejaChargee(const FichierIni& peau);
-// The language code ("fr" when the key is absent).
-std::string lireLangue(const FichierIni& peau);
+// The language code `langue` ("fr" when the key is absent); the menus follow it.
+void lireLangue(const FichierIni& peau);
 // The edition key: warns when it is empty, refuses (false) any other edition.
 bool editionAcceptee(const FichierIni& peau);
 // The archive of the skin's images, as a full path; empty for plain image files. Nothing,
@@ -75,3 +75,6 @@ bool lireInvite(const FichierIni& peau);
 // relative name from the current directory). An empty name does nothing. A failure is told
 // with the image's name, and loading goes on. True when an image was loaded.
 bool chargerImage(QImage& image, const std::string& nom);
+
+// "(AffRgn) PB lors du chargement de l'image : <nom>".
+void signalerImageIllisible(const std::string& nom);

@@ -1,6 +1,7 @@
 #include "mainwindow/lecturepeau.h"
 
 #include "engine/partie.h"
+#include "engine/traduire.h"
 #include "mainwindow/valeurspeau.h"
 #include "peautest.h"
 #include "platform/fichierini.h"
@@ -255,8 +256,10 @@ TEST_F(LecturePeau, controlesAvantToutChangement) {
     EXPECT_EQ(lireArchiveZip(peau("")), "");
 
     FichierIni p = peau("[MsgMenus]\nlangue=\n");
-    EXPECT_EQ(lireLangue(p), "");
-    EXPECT_EQ(lireLangue(peau("")), "fr");
+    lireLangue(p);
+    EXPECT_EQ(langue, "");
+    lireLangue(peau(""));
+    EXPECT_EQ(langue, "fr");
     EXPECT_FALSE(peauDejaChargee(p));
     partie.cheminPeau = p.chemin();
     EXPECT_TRUE(peauDejaChargee(p));

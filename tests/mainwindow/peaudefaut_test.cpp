@@ -101,6 +101,7 @@ TEST_F(PeauDefaut, seChargeSansMessageAvecSesRegles) {
     EXPECT_EQ(partie.multMot[8][8], 2);
     EXPECT_EQ(partie.multMot[1][1], 3);
     EXPECT_EQ(partie.multLettre[1][4], 2);
+    EXPECT_EQ(reglagesPeau.boutons[6].hint, "Réduire la fenêtre");
 }
 
 TEST_F(PeauDefaut, variantesJokerEtDuplicate) {

@@ -1,6 +1,7 @@
 #include "peautest.h"
 
 #include "engine/partie.h"
+#include "engine/traduire.h"
 #include "mainwindow/archivepeau.h"
 #include "mainwindow/boutonspeau.h"
 #include "mainwindow/contours.h"
@@ -61,6 +62,7 @@ void remettreAZeroPeau() {
     reglagesPeau = ReglagesPeau();
     libererImagesPeau();
     partie = Partie();
+    langue = "fr";
 }
 
 DansDossier::DansDossier(const std::string& dossier) : avant_(repertoireCourant()) {
