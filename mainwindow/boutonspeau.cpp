@@ -52,7 +52,7 @@ void lireBouton(const FichierIni& peau, int16_t i, const std::string& section, Q
                 {&bouton.x, &bouton.y, &sansEffet1, &sansEffet2});
     if (bouton.bitmap1.empty())
         return;
-    AffRgn(ecran, bouton.bitmap1, i, lireEntierPeau(peau, section, "Contours", 0) == 1);
+    AffRgn(ecran, bouton.bitmap1, i, lireEntier16(peau, section, "Contours", 0) == 1);
     bouton.boutonActif = true;
     bouton.imageNormale = true;
 }

@@ -126,7 +126,7 @@ QRegion regionPolygone(const std::vector<QPoint>& points) {
 
 std::optional<QRegion> lireFormeFenetre(const FichierIni& peau, QSize fenetre) {
     const int16_t n = lireEntier16(peau, "General", "NumberOfWindowShapePoints", 0);
-    const bool contours = lireEntierPeau(peau, "General", "Contours", 0) == 1;
+    const bool contours = lireEntier16(peau, "General", "Contours", 0) == 1;
     if (n > 0) {
         std::vector<QPoint> points;
         for (int k = 0; k < n; ++k) {

@@ -19,6 +19,13 @@ std::string lire(const FichierIni& peau, std::string_view section, std::string_v
     return peau.lireChaine(section, cle, "");
 }
 
+// A key whose absent or empty value stands for defaut.
+std::string lireOuDefaut(const FichierIni& peau, std::string_view section, std::string_view cle,
+                         const std::string& defaut) {
+    std::string valeur = lire(peau, section, cle);
+    return valeur.empty() ? defaut : valeur;
+}
+
 // A position whose key is absent or empty is 0,0 (not placed).
 void lirePosition(const std::string& valeur, PositionPeau& position) {
     if (valeur.empty())
@@ -105,9 +112,9 @@ std::optional<std::string> lireArchiveZip(const FichierIni& peau) {
 }
 
 bool lireOptions(const FichierIni& peau) {
-    reglagesPeau.sansVerification = peau.lireChaine("verif", "valeur", "oui") == "non";
-    reglagesPeau.queOrdi = peau.lireChaine("queOrdi", "valeur", "non") == "oui";
-    return peau.lireChaine("General", "Utiliser Repertoire Courant", "oui") == "oui";
+    reglagesPeau.sansVerification = lireOuDefaut(peau, "verif", "valeur", "oui") == "non";
+    reglagesPeau.queOrdi = lireOuDefaut(peau, "queOrdi", "valeur", "non") == "oui";
+    return lireOuDefaut(peau, "General", "Utiliser Repertoire Courant", "oui") == "oui";
 }
 
 void lireGeometrie(const FichierIni& peau) {
@@ -138,7 +145,7 @@ ApparenceGrille lireApparenceGrille(const FichierIni& peau, const ApparenceGrill
     lireCouleur(lire(peau, "Recap", "RGBFonte"), apparence.police);
     apparence.taillePolice = lireEntier16(peau, "Recap", "taille", defauts.taillePolice);
     apparence.nomPolice =
-        premiersCaracteres(peau.lireChaine("Recap", "police", defauts.nomPolice), 31);
+        premiersCaracteres(lireOuDefaut(peau, "Recap", "police", defauts.nomPolice), 31);
     return apparence;
 }
 
@@ -172,7 +179,7 @@ void lireTextes(const FichierIni& peau) {
     lirePosition(lire(peau, "Chrono", "position"), r.posChrono);
     partie.setChronoActif(r.posChrono.x + r.posChrono.y != 0);
     lirePosition(lire(peau, "Reste", "position"), r.posReste);
-    r.tracerCadre = peau.lireChaine("General", "tracerCadre", "non") == "oui";
+    r.tracerCadre = lireOuDefaut(peau, "General", "tracerCadre", "non") == "oui";
     for (int k = 0; k < nbJoueursPeau; ++k)
         lireJoueur(peau, k);
     lireZoneTexte(lire(peau, "General", "Texte1"), r.texte1, r.couleurTexte1);
@@ -181,7 +188,7 @@ void lireTextes(const FichierIni& peau) {
 
 void lireCacherContour(const FichierIni& peau, bool sansBoutons) {
     reglagesPeau.cacherContour =
-        !sansBoutons && peau.lireChaine("General", "CacherContourFenetre", "vrai") == "vrai";
+        !sansBoutons && lireOuDefaut(peau, "General", "CacherContourFenetre", "vrai") == "vrai";
 }
 
 void lireImagesFond(const FichierIni& peau) {
@@ -256,7 +263,7 @@ std::string lireFichierRecords(const FichierIni& peau) {
 }
 
 bool lireInvite(const FichierIni& peau) {
-    return peau.lireChaine("General", "invite", "oui") != "non";
+    return lireOuDefaut(peau, "General", "invite", "oui") != "non";
 }
 
 bool chargerImage(QImage& image, const std::string& nom) {

@@ -129,6 +129,7 @@ TEST_F(LecturePeau, interrupteursComparesExactement) {
         {"[Duplicate]\nval=vrai", duplicate, false},
         {"", cacher, true},
         {"[General]\nCacherContourFenetre=VRAI", cacher, false},
+        {"[General]\nCacherContourFenetre=", cacher, true},
         {"", sansVerif, false},
         {"[verif]\nvaleur=non", sansVerif, true},
         {"[verif]\nvaleur=Non", sansVerif, false},
@@ -149,6 +150,7 @@ TEST_F(LecturePeau, interrupteursComparesExactement) {
     EXPECT_FALSE(reglagesPeau.cacherContour);
     EXPECT_FALSE(lireOptions(peau("[General]\nUtiliser Repertoire Courant=non\n")));
     EXPECT_TRUE(lireOptions(peau("")));
+    EXPECT_TRUE(lireOptions(peau("[General]\nUtiliser Repertoire Courant=\n")));
     EXPECT_FALSE(lireInvite(peau("[General]\ninvite=non\n")));
     EXPECT_TRUE(lireInvite(peau("[General]\ninvite=NON\n")));
 }
@@ -187,6 +189,7 @@ TEST_F(LecturePeau, valeursManquantesOuFaussesPrennentUnDefaut) {
     EXPECT_EQ(a.fond, 9u);
     EXPECT_EQ(a.fixe, 2u);
     EXPECT_EQ(a.taillePolice, 8);
+    EXPECT_EQ(lireApparenceGrille(peau("[Recap]\npolice=\ntaille=\n"), defauts).nomPolice, "Sans");
     EXPECT_EQ(lireApparenceGrille(peau("[Recap]\npolice=" + std::string(30, 'e') + "éé\n"), defauts)
                   .nomPolice,
               std::string(30, 'e') + "é");
