@@ -9,7 +9,6 @@
 #include "platform/fichierini.h"
 
 #include <QFileInfo>
-
 #include <QPolygon>
 
 #include <algorithm>
