@@ -3,6 +3,7 @@
 #include "engine/formater.h"
 #include "engine/ihm.h"
 #include "engine/partie.h"
+#include "engine/reglages.h"
 #include "engine/traduire.h"
 #include "mainwindow/archivepeau.h"
 #include "mainwindow/valeurspeau.h"
@@ -111,10 +112,11 @@ std::optional<std::string> lireArchiveZip(const FichierIni& peau) {
     return chemin;
 }
 
-bool lireOptions(const FichierIni& peau) {
+void lireOptions(const FichierIni& peau) {
     reglagesPeau.sansVerification = lireOuDefaut(peau, "verif", "valeur", "oui") == "non";
     reglagesPeau.queOrdi = lireOuDefaut(peau, "queOrdi", "valeur", "non") == "oui";
-    return lireOuDefaut(peau, "General", "Utiliser Repertoire Courant", "oui") == "oui";
+    utiliserRepCourant =
+        lireOuDefaut(peau, "General", "Utiliser Repertoire Courant", "oui") == "oui";
 }
 
 void lireGeometrie(const FichierIni& peau) {

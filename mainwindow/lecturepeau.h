@@ -38,8 +38,8 @@ bool editionAcceptee(const FichierIni& peau);
 // after a message, when the archive named does not exist.
 std::optional<std::string> lireArchiveZip(const FichierIni& peau);
 
-// sansVerification and queOrdi; returns the skin's "Utiliser Repertoire Courant".
-bool lireOptions(const FichierIni& peau);
+// sansVerification, queOrdi and utiliserRepCourant.
+void lireOptions(const FichierIni& peau);
 // The board geometry, the grid's place, the entry windows' place, the rack size, the bonus.
 void lireGeometrie(const FichierIni& peau);
 // The Recap keys; each absent key takes its value from defauts.

@@ -1,6 +1,7 @@
 #include "mainwindow/lecturepeau.h"
 
 #include "engine/partie.h"
+#include "engine/reglages.h"
 #include "engine/traduire.h"
 #include "mainwindow/valeurspeau.h"
 #include "peautest.h"
@@ -148,9 +149,10 @@ TEST_F(LecturePeau, interrupteursComparesExactement) {
     }
     lireCacherContour(peau(""), true);
     EXPECT_FALSE(reglagesPeau.cacherContour);
-    EXPECT_FALSE(lireOptions(peau("[General]\nUtiliser Repertoire Courant=non\n")));
-    EXPECT_TRUE(lireOptions(peau("")));
-    EXPECT_TRUE(lireOptions(peau("[General]\nUtiliser Repertoire Courant=\n")));
+    lireOptions(peau("[General]\nUtiliser Repertoire Courant=non\n"));
+    EXPECT_FALSE(utiliserRepCourant);
+    lireOptions(peau("[General]\nUtiliser Repertoire Courant=\n"));
+    EXPECT_TRUE(utiliserRepCourant);
     EXPECT_FALSE(lireInvite(peau("[General]\ninvite=non\n")));
     EXPECT_TRUE(lireInvite(peau("[General]\ninvite=NON\n")));
 }

@@ -1,6 +1,7 @@
 #include "peautest.h"
 
 #include "engine/partie.h"
+#include "engine/reglages.h"
 #include "engine/traduire.h"
 #include "mainwindow/archivepeau.h"
 #include "mainwindow/boutonspeau.h"
@@ -63,6 +64,7 @@ void remettreAZeroPeau() {
     libererImagesPeau();
     partie = Partie();
     langue = "fr";
+    utiliserRepCourant = false;
 }
 
 DansDossier::DansDossier(const std::string& dossier) : avant_(repertoireCourant()) {
