@@ -1,5 +1,6 @@
 #include "mainwindow/lecturepeau.h"
 
+#include "engine/champs.h"
 #include "engine/formater.h"
 #include "engine/ihm.h"
 #include "engine/partie.h"
@@ -146,8 +147,8 @@ ApparenceGrille lireApparenceGrille(const FichierIni& peau, const ApparenceGrill
     lireCouleur(lire(peau, "Recap", "RGBFixe"), apparence.fixe);
     lireCouleur(lire(peau, "Recap", "RGBFonte"), apparence.police);
     apparence.taillePolice = lireEntier16(peau, "Recap", "taille", defauts.taillePolice);
-    apparence.nomPolice =
-        premiersCaracteres(lireOuDefaut(peau, "Recap", "police", defauts.nomPolice), 31);
+    const std::string police = lireOuDefaut(peau, "Recap", "police", defauts.nomPolice);
+    apparence.nomPolice = police.substr(0, octetsDebut(police, 31, police.size()));
     return apparence;
 }
 

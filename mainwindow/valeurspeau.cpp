@@ -150,11 +150,3 @@ int16_t lireEntier16(const FichierIni& peau, std::string_view section, std::stri
                      int16_t defaut) {
     return static_cast<int16_t>(lireEntierPeau(peau, section, cle, defaut));
 }
-
-std::string premiersCaracteres(const std::string& texte, size_t n) {
-    size_t caracteres = 0;
-    for (size_t pos = 0; pos < texte.size(); ++pos)
-        if (!estSuite(texte[pos]) && caracteres++ == n)
-            return texte.substr(0, pos);
-    return texte;
-}

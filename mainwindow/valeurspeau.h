@@ -48,6 +48,3 @@ int32_t lireEntierPeau(const FichierIni& peau, std::string_view section, std::st
 // The same, kept to its low 16 bits, as most numbers of a skin are.
 int16_t lireEntier16(const FichierIni& peau, std::string_view section, std::string_view cle,
                      int16_t defaut);
-
-// The first n characters of a UTF-8 text.
-std::string premiersCaracteres(const std::string& texte, size_t n);
