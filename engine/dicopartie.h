@@ -1,11 +1,14 @@
 #pragma once
 // The compiled word list in memory: a directed acyclic word graph of 32-bit edge words, loaded
-// from a ".dat" file, looked up word by word and exported as text. The same object will hold
-// the board views and the work areas of the move search.
+// from a ".dat" file, looked up word by word and exported as text. The same object holds the
+// board views with their cross-check tables (engine/plateaux.cpp) and the work areas of the
+// move search.
 //
 // File: little-endian 32-bit words. Word 0 is the root edge, word 1 is 0 (the empty list), then
 // the edge lists, each ending with its last-edge bit and stored after the lists of its
 // children. A list's index counts from word 1, so it is an index into `arcs`.
+
+#include "engine/plateaux.h"
 
 #include <cstdint>
 #include <string>
@@ -70,6 +73,16 @@ public:
     char* curseurExport = nullptr;
     char motExport[longueurMaxMot + 1] = {};
 
+    // The board twice: square (row r, column c) is plateauH[r][c] and plateauV[c][r]; every
+    // writer writes both. Beside each view, computed from the other one before a search: which
+    // letters may go on each empty square (masks) and the value of the word formed across it.
+    Vue plateauH = {};
+    Vue plateauV = {};
+    ScoresCroises scoresCroisesH = {};
+    ScoresCroises scoresCroisesV = {};
+    Masques masquesH = {};
+    Masques masquesV = {};
+
     std::string nomDico; // the loaded file; empty before the first load
 
     void chargerDicoDefaut();
@@ -98,6 +111,21 @@ public:
             if (dernierArc(fils))
                 return 0;
         }
+    }
+
+    // Board views and cross-checks (engine/plateaux.cpp).
+    void viderPlateaux();
+    // The tables of one view from the other view.
+    void calculerControles(const Vue& autre, Masques& masques, ScoresCroises& scores) const;
+    void calculerTousControles();
+    // The mask of the empty square caseVide of a line of the other view; score receives the
+    // values of the letters of the word across it.
+    uint32_t controleCroise(const uint8_t* caseVide, int32_t& score) const;
+    // The edge reached from arc by the characters of texte up to its terminator (low five bits
+    // of each, no rewriting), or 0.
+    uint32_t trielookup(uint32_t arc, const uint8_t* texte) const;
+    uint32_t trielookup(uint32_t arc, const char* texte) const {
+        return trielookup(arc, reinterpret_cast<const uint8_t*>(texte));
     }
 
 private:
