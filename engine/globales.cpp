@@ -5,6 +5,7 @@
 #include "engine/formater.h"
 #include "engine/goodmove.h"
 #include "engine/historique.h"
+#include "engine/lst.h"
 #include "engine/partie.h"
 #include "engine/reglages.h"
 #include "engine/saisiedp.h"
@@ -18,6 +19,7 @@ std::vector<solution> solutions;
 std::vector<saisieDP> saisiesHumain;
 std::vector<saisieDP> topsTour;
 std::vector<saisieDP> coupsRetenus;
+GrilleLST grilleLST; // the move log that the main window shows
 std::string langue;
 std::string cheminSauvegarde;
 
@@ -42,9 +44,12 @@ void initGlobales() {
     fichierMessages = nullptr;
     tamponMessage[0] = '\0';
     utiliserRepCourant = false;
+    grilleLST = GrilleLST();
+    traduireEntetesLST(); // French: no catalogue is open yet
 }
 
 void detruireGlobales() {
+    grilleLST = GrilleLST();
     utiliserRepCourant = false;
     delete fichierMessages;
     fichierMessages = nullptr;

@@ -1,0 +1,90 @@
+#include "engine/lst.h"
+
+#include "engine/historique.h"
+#include "engine/ihm.h"
+#include "engine/partie.h"
+#include "engine/traduire.h"
+#include "platform/horloge.h"
+#include "records/dates.h"
+
+#include <algorithm>
+
+namespace {
+// The row to write: the one empty data row left by a reset, else a new last row.
+LigneLST& ligneAEcrire() {
+    std::vector<LigneLST>& l = grilleLST.lignes;
+    if (!(l.size() == 2 && l[1][2].empty()))
+        l.emplace_back();
+    return l.back();
+}
+
+// Keeps the last rows in view: with V rows visible the selection moves to row count - V + 2.
+// A grid lower than three rows would put it past the last row; it then stays on the last row.
+void faireDefiler() {
+    const int n = grilleLST.nbLignes();
+    if (grilleLST.lignesVisibles <= n)
+        grilleLST.choisirLigne(n - grilleLST.lignesVisibles + 2);
+}
+
+bool joueurEstHumain() {
+    const int j = partie.joueurCourant;
+    return j >= 0 && j < maxJoueurs && partie.joueurs.niveaux[j] == niveauHumain;
+}
+
+// The time taken by the turn being logged, also kept in the open entry; after a record was
+// read (no turn start) the entry's stored duration.
+std::string dureeDuTour(c_historique* ouverte) {
+    if (partie.heureDebutTour == 0)
+        return ouverte ? std::string(texteChamp(ouverte->Duree)) : std::string();
+    const std::time_t fin = joueurEstHumain() ? maintenant() : partie.heureFinRecherche;
+    const std::string duree = dureeTexte(static_cast<double>(fin - partie.heureDebutTour));
+    if (ouverte)
+        copierChamp(ouverte->Duree, duree, largeurDuree);
+    return duree;
+}
+} // namespace
+
+void GrilleLST::choisirLigne(int ligne) {
+    ligneCourante = std::clamp(ligne, 1, std::max(1, nbLignes() - 1));
+}
+
+void traduireEntetesLST() {
+    const std::string entetes = traduire("J|Pts|Coup joué|P|Sens|Réglette|Durée");
+    for (short k = 1; k <= 7; ++k)
+        grilleLST.lignes[0][k] = champListe(entetes, k);
+    ihm().actualiserLST();
+}
+
+void viderLST() {
+    grilleLST.lignes.resize(2);
+    grilleLST.lignes[1] = LigneLST();
+    grilleLST.ligneCourante = 1;
+    ihm().actualiserLST();
+}
+
+void ajouterLigneLST(int points, const std::string& texte, int posees, const std::string& position,
+                     const std::string& reglette) {
+    if (partie.duplicate)
+        return;
+    LigneLST& ligne = ligneAEcrire();
+    faireDefiler();
+    const int r = grilleLST.nbLignes() - 1;
+    ligne[0] = std::to_string(r);
+    ligne[3] = texte;
+    if (posees == poseesMarque) {
+        for (int c : {1, 2, 4, 5, 6, 7})
+            ligne[c].assign(1, ' ');
+    } else {
+        c_historique* ouverte = historique.empty() ? nullptr : &entreeOuverte();
+        ligne[1] = std::to_string(partie.joueurCourant + 1);
+        ligne[2] = std::to_string(points);
+        ligne[4] = std::to_string(posees);
+        ligne[5] = position;
+        ligne[6] = reglette;
+        ligne[7] = dureeDuTour(ouverte);
+        ligne[8] = ouverte ? std::string(texteChamp(ouverte->MotVlx)) : std::string();
+        ligne[9] =
+            ouverte && joueurEstHumain() ? std::string(texteChamp(ouverte->Best)) : std::string();
+    }
+    ihm().actualiserLST();
+}
