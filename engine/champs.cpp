@@ -1,5 +1,7 @@
 #include "engine/champs.h"
 
+#include <algorithm>
+
 namespace {
 bool estSuite(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
@@ -30,4 +32,12 @@ std::size_t octetsDebut(std::string_view texte, std::size_t largeur, std::size_t
         i = suivant;
     }
     return i;
+}
+
+std::string sansControles(std::string_view texte) {
+    std::string propre(texte);
+    std::replace_if(
+        propre.begin(), propre.end(),
+        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7F'; }, ' ');
+    return propre;
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 // Bytes of a field that holds `largeur` characters of any kind and its terminator.
@@ -34,3 +35,7 @@ template <std::size_t N> std::string_view texteChamp(const char (&champ)[N]) {
     return std::string_view(champ,
                             static_cast<std::size_t>(std::find(champ, champ + N, '\0') - champ));
 }
+
+// The text with every control character turned into a blank: a text bound for a file of one
+// value a line, or for a field shown on one line.
+std::string sansControles(std::string_view texte);

@@ -18,6 +18,14 @@ public:
     // Input box: false when cancelled; texte holds the default on entry.
     virtual bool saisirTexte(const std::string& titre, const std::string& invite,
                              std::string& texte) = 0;
+    // File dialogs: false when cancelled, else chemin holds the chosen file. filtre lists
+    // "caption|pattern" pairs joined by '|'; extension is added to a name typed without one.
+    // The open dialog starts where it was left, the save dialog in repertoire.
+    virtual bool choisirFichierAOuvrir(const std::string& titre, const std::string& filtre,
+                                       const std::string& extension, std::string& chemin) = 0;
+    virtual bool choisirFichierAEnregistrer(const std::string& titre, const std::string& filtre,
+                                            const std::string& extension,
+                                            const std::string& repertoire, std::string& chemin) = 0;
 
     // Drawing; none of these changes the game state.
     virtual void afficherPlateau() = 0;
@@ -38,6 +46,9 @@ public:
     virtual void activerMinuterie(bool actif) = 0;
     virtual void reinitialiserPartie() = 0;
     virtual void modeRecherche(bool actif) = 0;
+    virtual void activerSauverRecap(bool actif) = 0; // the menu item that saves a game record
+    // The check marks of the two display options follow partie.affLetOrdi and affNbLetRest.
+    virtual void cocherOptionsAffichage() = 0;
     virtual void changerTitre(const std::string& titre) = 0;
     virtual bool chargerPeau(const std::string& chemin, bool garderPartie) = 0;
     virtual bool choisirRepertoire() = 0; // the directory window; true when confirmed
@@ -49,6 +60,14 @@ public:
     void afficherMessage(const std::string&) override {}
     bool confirmer(const std::string&) override { return false; }
     bool saisirTexte(const std::string&, const std::string&, std::string&) override {
+        return false;
+    }
+    bool choisirFichierAOuvrir(const std::string&, const std::string&, const std::string&,
+                               std::string&) override {
+        return false;
+    }
+    bool choisirFichierAEnregistrer(const std::string&, const std::string&, const std::string&,
+                                    const std::string&, std::string&) override {
         return false;
     }
     void afficherPlateau() override {}
@@ -65,6 +84,8 @@ public:
     void activerMinuterie(bool) override {}
     void reinitialiserPartie() override {}
     void modeRecherche(bool) override {}
+    void activerSauverRecap(bool) override {}
+    void cocherOptionsAffichage() override {}
     void changerTitre(const std::string&) override {}
     bool chargerPeau(const std::string&, bool) override { return false; }
     bool choisirRepertoire() override { return false; }

@@ -22,17 +22,8 @@ namespace {
 
 constexpr int nbLignes = TablesRecords::nbLignes;
 
-// A control character in a text would break its line in the file and shift every value after
-// it: each one becomes a blank before the text is stored.
-std::string sansControles(std::string_view texte) {
-    std::string propre(texte);
-    std::replace_if(
-        propre.begin(), propre.end(),
-        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7F'; }, ' ');
-    return propre;
-}
-
-// Every text of a row is stored through here.
+// Every text of a row is stored through here: a control character would break its line in the
+// file and shift every value after it.
 template <std::size_t N>
 void copierTexte(char (&champ)[N], std::string_view texte, std::size_t largeur) {
     copierChamp(champ, sansControles(texte), largeur);

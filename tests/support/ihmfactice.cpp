@@ -40,6 +40,29 @@ bool IhmFactice::saisirTexte(const std::string& titre, const std::string& invite
     return true;
 }
 
+bool IhmFactice::fichierChoisi(std::string& chemin) {
+    modal();
+    if (fichiers.empty())
+        return false;
+    chemin = fichiers.front();
+    fichiers.pop_front();
+    return true;
+}
+
+bool IhmFactice::choisirFichierAOuvrir(const std::string& titre, const std::string& filtre,
+                                       const std::string& extension, std::string& chemin) {
+    noter("choisirFichierAOuvrir:" + titre + "|" + filtre + "|" + extension);
+    return fichierChoisi(chemin);
+}
+
+bool IhmFactice::choisirFichierAEnregistrer(const std::string& titre, const std::string& filtre,
+                                            const std::string& extension,
+                                            const std::string& repertoire, std::string& chemin) {
+    noter("choisirFichierAEnregistrer:" + titre + "|" + filtre + "|" + extension + "|" +
+          repertoire);
+    return fichierChoisi(chemin);
+}
+
 void IhmFactice::afficherNombre(int16_t n, int16_t element) {
     noter("afficherNombre:" + std::to_string(n) + "," + std::to_string(element));
 }
@@ -68,8 +91,14 @@ void IhmFactice::modeRecherche(bool actif) {
     noter(std::string("modeRecherche:") + (actif ? "1" : "0"));
 }
 
+void IhmFactice::activerSauverRecap(bool actif) {
+    noter(std::string("activerSauverRecap:") + (actif ? "1" : "0"));
+}
+
 bool IhmFactice::chargerPeau(const std::string& chemin, bool garderPartie) {
     noter("chargerPeau:" + chemin + (garderPartie ? ",garder" : ""));
+    if (pendantChargerPeau)
+        pendantChargerPeau(chemin);
     if (reponsesPeau.empty())
         return true;
     bool r = reponsesPeau.front();

@@ -18,6 +18,9 @@ public:
     std::deque<bool> reponses;         // answers to confirmer; "No" when empty
     std::deque<std::string> saisies;   // answers to saisirTexte; cancelled when empty
     std::deque<bool> reponsesPeau;     // results of chargerPeau; true when empty
+    std::deque<std::string> fichiers;  // answers to the file dialogs; cancelled when empty
+    // Runs inside chargerPeau before it answers: what loading that skin changes.
+    std::function<void(const std::string&)> pendantChargerPeau;
     bool reponseRepertoire = false;
     // Runs inside every modal call before it answers (a timer tick, say).
     std::function<void()> pendantModal;
@@ -28,6 +31,11 @@ public:
     bool confirmer(const std::string& texte) override;
     bool saisirTexte(const std::string& titre, const std::string& invite,
                      std::string& texte) override;
+    bool choisirFichierAOuvrir(const std::string& titre, const std::string& filtre,
+                               const std::string& extension, std::string& chemin) override;
+    bool choisirFichierAEnregistrer(const std::string& titre, const std::string& filtre,
+                                    const std::string& extension, const std::string& repertoire,
+                                    std::string& chemin) override;
     void afficherPlateau() override { noter("afficherPlateau"); }
     void afficherReglettes() override { noter("afficherReglettes"); }
     void afficherNombre(int16_t n, int16_t element) override;
@@ -42,6 +50,8 @@ public:
     void activerMinuterie(bool actif) override;
     void reinitialiserPartie() override { noter("reinitialiserPartie"); }
     void modeRecherche(bool actif) override;
+    void activerSauverRecap(bool actif) override;
+    void cocherOptionsAffichage() override { noter("cocherOptionsAffichage"); }
     void changerTitre(const std::string& titre) override { noter("changerTitre:" + titre); }
     bool chargerPeau(const std::string& chemin, bool garderPartie) override;
     bool choisirRepertoire() override;
@@ -49,4 +59,5 @@ public:
 private:
     void noter(const std::string& appel) { appels.push_back(appel); }
     void modal();
+    bool fichierChoisi(std::string& chemin);
 };

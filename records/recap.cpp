@@ -1,0 +1,316 @@
+#include "records/recap.h"
+
+#include "engine/dicopartie.h"
+#include "engine/etatpartie.h"
+#include "engine/formater.h"
+#include "engine/ihm.h"
+#include "engine/sac.h"
+#include "engine/traduire.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace {
+bool estMajuscule(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+bool estLettrePosee(char c) {
+    return estMajuscule(c) || (c >= 'a' && c <= 'z');
+}
+bool estLettreReglette(char c) {
+    return estMajuscule(c) || c == '?';
+}
+bool toutes(std::string_view texte, bool (*test)(char)) {
+    return std::all_of(texte.begin(), texte.end(), test);
+}
+
+std::string verifierJoueurs(const RecapLu& r, int nbLettres) {
+    if (r.joueurs.empty() || r.joueurs.size() > maxJoueurs)
+        return "nombre de joueurs hors limites";
+    for (const JoueurLu& j : r.joueurs) {
+        if (j.lettres.size() > static_cast<std::size_t>(nbLettres) ||
+            !toutes(j.lettres, [](char c) { return estLettreReglette(c) || c == ' '; }))
+            return "réglette invalide";
+    }
+    return {};
+}
+
+std::string verifierPlateau(const RecapLu& r, int dimension) {
+    for (int l = 0; l < maxLettres; ++l)
+        for (int c = 0; c < maxLettres; ++c) {
+            const char carre = static_cast<char>(r.plateau[l][c]);
+            if (!carre)
+                continue;
+            if (!estLettrePosee(carre))
+                return "case du plateau invalide";
+            if (l >= dimension || c >= dimension)
+                return "lettre hors du plateau";
+        }
+    return {};
+}
+
+std::string verifierTour(const c_historique& e, int nbJoueurs, int nbLettres, int dimension) {
+    if (e.J < 1 || e.J > nbJoueurs)
+        return "numéro de joueur hors limites";
+    if (e.nbPlaces < 0 || e.nbPlaces > nbLettres)
+        return "nombre de lettres posées hors limites";
+    for (int k = 0; k <= maxLettres; ++k) {
+        const int minimum = k >= 1 && k <= e.nbPlaces ? 1 : 0; // a laid tile lies on a square
+        if (e.X[k] < minimum || e.X[k] > dimension || e.Y[k] < minimum || e.Y[k] > dimension)
+            return "coordonnée hors du plateau";
+    }
+    if (!toutes(std::string_view(e.lettre, e.nbPlaces), estLettrePosee))
+        return "lettre posée invalide";
+    for (std::string_view reglette :
+         {texteChamp(e.valreglette), texteChamp(e.ValNouvReglette), texteChamp(e.LettresRejetees)})
+        if (!toutes(reglette, estLettreReglette))
+            return "réglette invalide";
+    return {};
+}
+
+// ---- Replaying the turns.
+
+void retirerDuSac(int indice, int n) {
+    const int pris = std::min<int>(n, partie.sac[indice]);
+    partie.sac[indice] = static_cast<uint8_t>(partie.sac[indice] - pris);
+    partie.totalSac = static_cast<int16_t>(partie.totalSac - pris);
+}
+
+void remettreDansSac(int indice) {
+    if (partie.sac[indice] == UINT8_MAX)
+        return;
+    ++partie.sac[indice];
+    ++partie.totalSac;
+}
+
+// The bag after the open entry's turn: a player's first rack leaves it, then the letters drawn
+// after a move or an exchange, and the letters given back in an exchange return. A record that
+// claims more letters than the bag holds takes out what is there.
+void mettreAJourSac(bool premierTour) {
+    const c_historique& e = entreeOuverte();
+    int16_t apres[nbIndices], avant[nbIndices];
+    comptesReglettes(apres, avant);
+    if (premierTour)
+        for (int i = 1; i < nbIndices; ++i)
+            if (avant[i] > 0)
+                retirerDuSac(i, avant[i]);
+    if (e.Type != typeCoup && e.Type != typeEchange)
+        return;
+    const std::string_view rendues = e.Type == typeEchange ? texteChamp(e.LettresRejetees)
+                                                           : std::string_view(e.lettre, e.nbPlaces);
+    for (char c : rendues)
+        --avant[indiceLettre(c)];
+    for (int i = 1; i < nbIndices; ++i)
+        if (avant[i] > 0)
+            apres[i] = static_cast<int16_t>(apres[i] - avant[i]);
+    for (int i = 1; i < nbIndices; ++i)
+        if (apres[i] > 0)
+            retirerDuSac(i, apres[i]);
+    if (e.Type == typeEchange)
+        for (char c : rendues)
+            remettreDansSac(indiceLettre(c));
+}
+
+// The move-log row of a replayed turn: a pass, an exchange and a refused move are named, any
+// other turn shows its words and tiles.
+void ajouterLigneDuTour(const c_historique& e, bool echangeEntreGuillemets) {
+    const std::string reglette(texteChamp(e.valreglette));
+    switch (e.Type) {
+    case typePasse:
+        ajouterLigneLST(0, traduire("passe son tour"), 0, "", reglette);
+        break;
+    case typeEchange: {
+        const std::string lettres(texteChamp(e.LettresRejetees));
+        ajouterLigneLST(0,
+                        echangeEntreGuillemets ? formater("échange '%s'", lettres)
+                                               : traduire("échange ") + lettres,
+                        0, "", reglette);
+        break;
+    }
+    case typeErrone:
+        ajouterLigneLST(0, traduire("coup erroné"), 0, "", reglette);
+        break;
+    default:
+        ajouterLigneLST(e.Pts, std::string(texteChamp(e.valcoup)), e.nbPlaces,
+                        std::string(texteChamp(e.ValSens)), reglette);
+    }
+}
+
+void rejouerTours(const RecapLu& r) {
+    historique.clear();
+    historique.emplace_back();
+    bool dejaJoue[maxJoueurs] = {};
+    for (const TourLu& tour : r.tours) {
+        entreeOuverte() = tour.entree;
+        const int j = tour.entree.J - 1;
+        partie.joueurCourant = static_cast<int16_t>(j);
+        if (r.rejeu == Rejeu::lignes) {
+            ajouterLigneDuTour(tour.entree, r.echangeEntreGuillemets);
+            mettreAJourSac(!dejaJoue[j]);
+        } else {
+            ajouterLigneLST(tour.entree.Pts, tour.texte, tour.entree.nbPlaces,
+                            std::string(texteChamp(tour.entree.ValSens)), tour.reglette);
+        }
+        dejaJoue[j] = true;
+        historique.emplace_back();
+    }
+}
+
+// A test-mode game (one computer at full strength) scores the sum of its turns.
+void scoreDuModeTest() {
+    if (partie.nbJoueurs != 1 || partie.joueurs.niveaux[0] != niveauExcellent)
+        return;
+    int16_t somme = 0;
+    for (const c_historique& e : historique)
+        somme = static_cast<int16_t>(somme + e.Pts);
+    partie.joueurs.scores[0] = somme;
+    ihm().afficherScoreJoueur(0);
+    ihm().afficherNombre(somme, 3);
+}
+
+void remplirGrille(const RecapLu& r) {
+    if (r.rejeu == Rejeu::grille) {
+        grilleLST.lignes.resize(1);
+        for (std::size_t i = 0; i < r.grille.size(); ++i) {
+            grilleLST.lignes.push_back(r.grille[i]);
+            grilleLST.lignes.back()[0] = std::to_string(i + 1);
+        }
+        grilleLST.lignes.resize(std::max<std::size_t>(grilleLST.lignes.size(), 2));
+        grilleLST.choisirLigne(grilleLST.ligneCourante);
+    }
+    for (std::size_t i = 0; i < r.textesGrille.size() && i + 1 < grilleLST.lignes.size(); ++i) {
+        grilleLST.lignes[i + 1][3] = r.textesGrille[i].first;
+        grilleLST.lignes[i + 1][7] = r.textesGrille[i].second;
+    }
+    ihm().actualiserLST();
+}
+
+void poserPlateau(const RecapLu& r) {
+    for (int l = 1; l <= maxLettres; ++l)
+        for (int c = 1; c <= maxLettres; ++c) {
+            dicoPartie.plateauH[l][c] = r.plateau[l - 1][c - 1];
+            dicoPartie.plateauV[c][l] = r.plateau[l - 1][c - 1];
+        }
+}
+
+void placerJoueurs(const RecapLu& r) {
+    partie.nbJoueurs = static_cast<int16_t>(r.joueurs.size());
+    Joueurs& js = partie.joueurs;
+    for (int16_t i = 0; i < partie.nbJoueurs; ++i) {
+        const JoueurLu& j = r.joueurs[i];
+        js.niveaux[i] = j.niveau;
+        js.scores[i] = j.score;
+        copierChamp(js.resultats[i].nom, j.nom, largeurNomLu);
+        js.setNom(i, j.nom);
+        ihm().afficherNomJoueur(i);
+        ihm().afficherScoreJoueur(i);
+        if (!r.avecReglettes)
+            continue;
+        std::fill(std::begin(partie.reglettes[i]), std::end(partie.reglettes[i]), 0);
+        std::fill(std::begin(js.reglettesTexte[i]), std::end(js.reglettesTexte[i]), '\0');
+        for (std::size_t k = 0; k < j.lettres.size(); ++k) {
+            if (j.lettres[k] == ' ')
+                continue;
+            js.reglettesTexte[i][k] = j.lettres[k];
+            ++partie.reglettes[i][indiceLettre(j.lettres[k])];
+        }
+    }
+}
+
+bool unHumainJoue() {
+    for (int i = 0; i < partie.nbJoueurs; ++i)
+        if (partie.joueurs.niveaux[i] == niveauHumain)
+            return true;
+    return false;
+}
+
+// The turn passes from the last turn's player to the next one, not counted as a move-less turn.
+void passerAuJoueurSuivant() {
+    partie.joueurCourant = static_cast<int16_t>((partie.joueurCourant + 1) % partie.nbJoueurs);
+}
+
+void reprendre() {
+    partie.sansHumain = false;
+    passerAuJoueurSuivant();
+    partie.partieEnCours = true;
+    ihm().activerMenusTour(true);
+    partie.affLetOrdi = false;
+    partie.affNbLetRest = false;
+    ihm().cocherOptionsAffichage();
+    ihm().activerSauverRecap(true);
+    partie.nbJoueursSaisis = partie.nbJoueurs;
+    partie.nbPasses = 0;
+    surDebutPartie();
+    ihm().actualiserJoueurEnCours();
+    ihm().activerMinuterie(true);
+}
+
+void reprendreOuMontrer(Reprise reprise) {
+    const bool suite =
+        reprise == Reprise::oui || (reprise == Reprise::siHumainEtSac && unHumainJoue() &&
+                                    partie.totalSac > 0 && !partie.joker);
+    if (suite) {
+        reprendre();
+    } else if (reprise == Reprise::montrerLettres) {
+        partie.affLetOrdi = true;
+        ihm().cocherOptionsAffichage();
+    }
+}
+
+// The skin the game was played with, loaded with the game kept: its rules and its bag.
+void chargerRegles(const RecapLu& r) {
+    if (!r.peau.empty() && ihm().chargerPeau(r.peau, true)) {
+        const std::size_t n = nbCaracteres(r.peau);
+        partie.nomParametres =
+            r.peau.substr(0, octetsDebut(r.peau, n < 5 ? 0 : n - 5, r.peau.size()));
+    }
+    initSac();
+}
+} // namespace
+
+std::string verifierRecap(const RecapLu& r, int nbLettres, int dimension) {
+    std::string raison = verifierJoueurs(r, nbLettres);
+    if (raison.empty())
+        raison = verifierPlateau(r, dimension);
+    if (raison.empty() && r.tours.size() >= static_cast<std::size_t>(INT16_MAX))
+        raison = "nombre d'enregistrements hors limites";
+    for (std::size_t i = 0; raison.empty() && i < r.tours.size(); ++i)
+        raison = verifierTour(r.tours[i].entree, static_cast<int>(r.joueurs.size()), nbLettres,
+                              dimension);
+    return raison;
+}
+
+void signalerRecapInvalide(const std::string& raison) {
+    ihm().afficherMessage(formater("Récapitulatif invalide : %s", traduire(raison)));
+}
+
+std::string nomLu(std::string_view nom) {
+    const std::string propre = sansControles(nom);
+    return propre.substr(0, octetsDebut(propre, largeurNomLu, propre.size()));
+}
+
+void appliquerRecap(const RecapLu& r) {
+    ihm().afficherTexte(ZoneTexte::texte2, r.nomFichier);
+    partie.heureDebutTour = 0;
+    chargerRegles(r);
+    const std::string raison = verifierRecap(r, partie.nbLettres, dimensionPlateau());
+    if (!raison.empty()) {
+        signalerRecapInvalide(raison);
+        return;
+    }
+    poserPlateau(r);
+    if (r.joker)
+        partie.joker = *r.joker;
+    ihm().afficherNombre(r.total, 3);
+    placerJoueurs(r);
+    if (r.rejeu != Rejeu::grille) // the older grid-only records keep the reset's history
+        rejouerTours(r);
+    if (r.rejeu == Rejeu::lignesSansSac)
+        scoreDuModeTest();
+    remplirGrille(r);
+    partie.nbHistorique = static_cast<int16_t>(historique.size());
+    reprendreOuMontrer(r.reprise);
+    ihm().afficherReglettes();
+    ihm().afficherPlateau();
+    dicoPartie.calculerTousControles();
+}

@@ -1,0 +1,78 @@
+#pragma once
+// A game record of any format is read whole into a RecapLu and checked before anything of the
+// game changes; appliquerRecap then loads the rules the game was played with, rebuilds the
+// board, the players and their racks, replays the history into the bag and the move log, and
+// lets a game saved during a person's turn go on.
+
+#include "engine/historique.h"
+#include "engine/lst.h"
+#include "engine/partie.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+constexpr std::size_t largeurNomLu = 29; // a player's name, as his result keeps it
+
+struct JoueurLu {
+    int16_t niveau = 0;
+    int16_t score = 0;
+    std::string nom;     // at most largeurNomLu characters, no control character
+    std::string lettres; // the rack's places in order, ' ' for an empty place
+};
+
+// A finished turn and the texts of its move-log row that the entry does not hold (older binary
+// records only).
+struct TourLu {
+    c_historique entree;
+    std::string texte;
+    std::string reglette;
+};
+
+enum class Rejeu {
+    lignes,        // each turn's row is made from its entry, and the bag follows the turns
+    lignesSansSac, // each turn's row from the texts kept beside it; the bag stays full
+    grille,        // no history: the move log's rows as the file holds them
+};
+
+enum class Reprise {
+    montrerLettres, // a finished game: the computer's letters are shown
+    oui,            // the game goes on with the next player
+    siHumainEtSac,  // it goes on when a person plays, the bag is not empty and no joker rule
+    jamais,
+};
+
+struct RecapLu {
+    std::string nomFichier; // the file's name without its folders
+    std::string peau;       // skin to load with the game kept; empty keeps the skin in use
+    uint8_t plateau[maxLettres][maxLettres] = {}; // [row - 1][column - 1]; 0 an empty square
+    std::optional<bool> joker;
+    Reprise reprise = Reprise::jamais;
+    int16_t total = 0;
+    std::vector<JoueurLu> joueurs;
+    bool avecReglettes = true;
+    Rejeu rejeu = Rejeu::lignes;
+    std::vector<TourLu> tours;          // the finished turns, each of a player of the game
+    bool echangeEntreGuillemets = true; // an exchange row: "échange 'AB'" or "échange AB"
+    std::vector<LigneLST> grille;       // Rejeu::grille: the data rows
+    // Texts and durations that replace columns 3 and 7 of grid row i + 1, i from 0.
+    std::vector<std::pair<std::string, std::string>> textesGrille;
+};
+
+// The reason (French, untranslated) why the record does not fit a board of `dimension` squares
+// and racks of `nbLettres` places; empty when it does.
+std::string verifierRecap(const RecapLu& recap, int nbLettres, int dimension);
+
+// "Récapitulatif invalide : <reason>", translated, in a message box.
+void signalerRecapInvalide(const std::string& raison);
+
+// The text of a name read from a record: control characters become blanks, cut to
+// largeurNomLu characters.
+std::string nomLu(std::string_view nom);
+
+// Plays a record that verifierRecap accepted for the largest board and rack into the game, the
+// open command having reset it. A record that does not fit the rules of the skin it names is
+// refused once that skin is loaded, the game still as the reset left it.
+void appliquerRecap(const RecapLu& recap);
