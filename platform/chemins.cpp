@@ -107,6 +107,21 @@ bool estNomSimple(std::string_view nom) {
            nom.find_first_of("/\\") == std::string_view::npos;
 }
 
+std::string nomSansDossier(std::string_view chemin) {
+    const std::size_t barre = chemin.find_last_of("/\\");
+    return std::string(barre == std::string_view::npos ? chemin : chemin.substr(barre + 1));
+}
+
+std::string extensionMajuscules(std::string_view chemin) {
+    const std::string nom = nomSansDossier(chemin);
+    const std::size_t point = nom.rfind('.');
+    std::string extension = point == std::string::npos ? std::string() : nom.substr(point);
+    for (char& c : extension)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return extension;
+}
+
 std::string repertoireDonnees() {
     const std::string dossier = repertoireXdg("XDG_DATA_HOME", ".local/share");
     std::error_code erreur;

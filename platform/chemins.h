@@ -15,6 +15,11 @@ std::string resoudreChemin(std::string_view chemin, std::string_view base = {});
 // outside that name a file to write or delete must pass it.
 bool estNomSimple(std::string_view nom);
 
+// The last part of a path ('/' or '\' before it), and its extension from its last '.', dot
+// included, in upper case ASCII ("" when it has none).
+std::string nomSansDossier(std::string_view chemin);
+std::string extensionMajuscules(std::string_view chemin);
+
 // Where the player's files go by default: $XDG_DATA_HOME/mozalik/ (~/.local/share/mozalik/),
 // created when missing. Ends with '/'.
 std::string repertoireDonnees();

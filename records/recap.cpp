@@ -6,6 +6,8 @@
 #include "engine/ihm.h"
 #include "engine/sac.h"
 #include "engine/traduire.h"
+#include "platform/chemins.h"
+#include "records/parametres.h"
 
 #include <algorithm>
 #include <string_view>
@@ -257,8 +259,11 @@ void reprendreOuMontrer(Reprise reprise) {
     }
 }
 
-// The skin the game was played with, loaded with the game kept: its rules and its bag.
+// The skin or the parameter set the game was played with, loaded with the game kept: its rules
+// and its bag.
 void chargerRegles(const RecapLu& r) {
+    if (r.parametres && r.parametres->nom != partie.nomParametres)
+        chargerParametres(r.parametres->fichier, r.parametres->nom);
     if (!r.peau.empty() && ihm().chargerPeau(r.peau, true)) {
         const std::size_t n = nbCaracteres(r.peau);
         partie.nomParametres =
@@ -272,6 +277,8 @@ std::string verifierRecap(const RecapLu& r, int nbLettres, int dimension) {
     std::string raison = verifierJoueurs(r, nbLettres);
     if (raison.empty())
         raison = verifierPlateau(r, dimension);
+    if (raison.empty() && r.parametres && !estNomSimple(r.parametres->nom))
+        raison = "nom de jeu de paramètres invalide";
     if (raison.empty() && r.tours.size() >= static_cast<std::size_t>(INT16_MAX))
         raison = "nombre d'enregistrements hors limites";
     for (std::size_t i = 0; raison.empty() && i < r.tours.size(); ++i)
@@ -292,6 +299,8 @@ std::string nomLu(std::string_view nom) {
 void appliquerRecap(const RecapLu& r) {
     ihm().afficherTexte(ZoneTexte::texte2, r.nomFichier);
     partie.heureDebutTour = 0;
+    if (r.sansHumain)
+        partie.sansHumain = *r.sansHumain;
     chargerRegles(r);
     const std::string raison = verifierRecap(r, partie.nbLettres, dimensionPlateau());
     if (!raison.empty()) {

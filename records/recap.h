@@ -31,6 +31,12 @@ struct TourLu {
     std::string reglette;
 };
 
+// An older parameter set: its name and the file it is kept in.
+struct JeuParametres {
+    std::string nom;
+    std::string fichier;
+};
+
 enum class Rejeu {
     lignes,        // each turn's row is made from its entry, and the bag follows the turns
     lignesSansSac, // each turn's row from the texts kept beside it; the bag stays full
@@ -47,6 +53,9 @@ enum class Reprise {
 struct RecapLu {
     std::string nomFichier; // the file's name without its folders
     std::string peau;       // skin to load with the game kept; empty keeps the skin in use
+    // Older binary records: the parameter set of the game, loaded when another is in use.
+    std::optional<JeuParametres> parametres;
+    std::optional<bool> sansHumain;
     uint8_t plateau[maxLettres][maxLettres] = {}; // [row - 1][column - 1]; 0 an empty square
     std::optional<bool> joker;
     Reprise reprise = Reprise::jamais;

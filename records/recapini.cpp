@@ -28,11 +28,6 @@ std::string cle(const char* texte, int n) {
     return texte + std::to_string(n);
 }
 
-std::string nomSansDossier(const std::string& chemin) {
-    const std::size_t barre = chemin.find_last_of("/\\");
-    return barre == std::string::npos ? chemin : chemin.substr(barre + 1);
-}
-
 // ---- Writing.
 
 // A person's turn of a running game waits: the pass command is available.
@@ -106,16 +101,6 @@ void ecrireFichierRecap(const std::string& chemin) {
 std::string avecExtension(const std::string& chemin) {
     const std::string nom = nomSansDossier(chemin);
     return nom.find('.') == std::string::npos ? chemin + ".mz2" : chemin;
-}
-
-std::string extensionMajuscule(const std::string& chemin) {
-    const std::string nom = nomSansDossier(chemin);
-    const std::size_t point = nom.rfind('.');
-    std::string ext = point == std::string::npos ? std::string() : nom.substr(point);
-    for (char& c : ext)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return ext;
 }
 
 // ---- Reading.
@@ -219,7 +204,7 @@ void ecrireRecap() {
             utiliserRepCourant ? repertoireCourant() : cheminSauvegarde, chemin))
         return;
     chemin = avecExtension(chemin);
-    if (extensionMajuscule(chemin) == ".VLX") {
+    if (extensionMajuscules(chemin) == ".VLX") {
         exporterVisionneuse(chemin);
         return;
     }

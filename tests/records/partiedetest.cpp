@@ -38,6 +38,8 @@ void reglesDeLaPeau() {
     }
     partie.distribution[indiceJoker] = 2;
     partie.cheminPeau = "/peaux/essai.peau";
+    partie.nomParametres = "vokalfr";
+    partie.fichierParametres = "defaut.mzd";
 }
 } // namespace
 

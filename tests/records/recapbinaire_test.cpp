@@ -1,0 +1,283 @@
+#include "ecrivainbinaire.h"
+#include "engine/dicopartie.h"
+#include "engine/etatpartie.h"
+#include "engine/sac.h"
+#include "partiedetest.h"
+#include "records/recapbinaire.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <numeric>
+#include <string>
+
+namespace {
+class RecapBinaire : public AvecPartie {
+protected:
+    // The record written, the reset of the open command, then the record read.
+    void lire(const std::string& octets) {
+        ecrireOctets(fichier("partie.mzr"), octets);
+        reinitialiserEtatPartie();
+        partie.partieEnCours = false;
+        fenetre.appels.clear();
+        fenetre.messages.clear();
+        lireRecapBinaire(fichier("partie.mzr"));
+    }
+    // Nothing of the game was touched: the replay never started.
+    void refuse(const std::string& message) {
+        EXPECT_EQ(fenetre.messages, std::vector<std::string>{message});
+        EXPECT_EQ(fenetre.compter("reinitialiserPartie"), 0);
+        EXPECT_EQ(historique.size(), 1u);
+    }
+};
+
+int16_t sacPlein() {
+    return static_cast<int16_t>(
+        std::accumulate(std::begin(partie.distribution) + 1, std::end(partie.distribution), 0));
+}
+
+// Patches the low 16 bits of the int at offset k.
+std::string avecEntier(std::string octets, std::size_t k, int valeur) {
+    octets[k] = static_cast<char>(valeur & 0xFF);
+    octets[k + 1] = static_cast<char>((valeur >> 8) & 0xFF);
+    return octets;
+}
+
+constexpr std::size_t texteInutile = 4 + 225; // the unused text after the board
+constexpr std::size_t nbJoueursLu = texteInutile + 4 + 6;
+} // namespace
+
+TEST_F(RecapBinaire, version20RejoueLaPartieEtLaReprend) {
+    jouerPartie();
+    const Instantane avant = photographier();
+    lire(recapBinaireDeLaPartie(20));
+    EXPECT_TRUE(fenetre.messages.empty());
+    EXPECT_EQ(fenetre.compter("reinitialiserPartie"), 1);
+    EXPECT_EQ(fenetre.compter("chargerPeau"), 0); // the set in use
+    comparerParties(avant, photographier());
+    EXPECT_EQ(partie.nbHistorique, 4);
+    ASSERT_EQ(grilleLST.nbLignes(), 4);
+    EXPECT_EQ(grilleLST.lignes[2][3], "échange AEI");
+    EXPECT_EQ(grilleLST.lignes[1][7], "00:00:03");
+    EXPECT_EQ(partie.joueurCourant, 1);
+    EXPECT_TRUE(partie.partieEnCours);
+    EXPECT_FALSE(partie.sansHumain);
+    EXPECT_EQ(fenetre.compter("activerMinuterie:1"), 1);
+
+    // Between computers, or with an empty bag, the game is only shown.
+    for (const std::function<void()>& changer : std::vector<std::function<void()>>{
+             [] { partie.joueurs.niveaux[1] = niveauExcellent; },
+             [] {
+                 // Nothing left in the bag after the turns (and no exchange to give letters back).
+                 std::fill(std::begin(partie.distribution), std::end(partie.distribution), 0);
+                 historique[1].Type = typePasse;
+             }}) {
+        reinitialiserEtatPartie();
+        jouerPartie();
+        changer();
+        lire(recapBinaireDeLaPartie(20));
+        EXPECT_TRUE(fenetre.messages.empty());
+        EXPECT_FALSE(partie.partieEnCours);
+        EXPECT_TRUE(partie.sansHumain);
+    }
+}
+
+TEST_F(RecapBinaire, versions15A17GardentLesEntreesEtLesLignesSansToucherAuSac) {
+    for (int version : {15, 16, 17}) {
+        SCOPED_TRACE(version);
+        reinitialiserEtatPartie();
+        jouerPartie();
+        const Instantane avant = photographier();
+        lire(recapBinaireDeLaPartie(version));
+        EXPECT_TRUE(fenetre.messages.empty());
+        EXPECT_EQ(std::memcmp(avant.plateauH, dicoPartie.plateauH, sizeof avant.plateauH), 0);
+        EXPECT_EQ(std::memcmp(avant.plateauV, dicoPartie.plateauV, sizeof avant.plateauV), 0);
+        EXPECT_EQ(partie.joueurs.noms[1], "Bérénice");
+        EXPECT_EQ(partie.joueurs.scores[0], 22);
+        EXPECT_EQ(partie.joueurs.niveaux[0], niveauBon);
+        const bool reglettes = version >= 16;
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(texteReglette(i),
+                      reglettes ? std::string(texteChamp(avant.partie.joueurs.reglettesTexte[i]))
+                                : "");
+        EXPECT_EQ(std::memcmp(partie.reglettes[1], avant.partie.reglettes[1], nbIndices) == 0,
+                  reglettes);
+        EXPECT_EQ(partie.totalSac, sacPlein());
+
+        ASSERT_EQ(historique.size(), 4u);
+        EXPECT_EQ(partie.nbHistorique, 4);
+        for (int k = 0; k < 3; ++k) {
+            const c_historique& a = avant.historique[k];
+            const c_historique& e = historique[k];
+            EXPECT_EQ(e.J, a.J);
+            EXPECT_EQ(e.Pts, a.Pts);
+            EXPECT_EQ(e.Type, a.Type);
+            EXPECT_EQ(e.nbPlaces, a.nbPlaces);
+            EXPECT_EQ(e.Horiz, a.Horiz);
+            EXPECT_EQ(texteChamp(e.ValSens), texteChamp(a.ValSens));
+            for (int s = 0; s < 8; ++s) {
+                EXPECT_EQ(e.X[s], a.X[s]);
+                EXPECT_EQ(e.Y[s], a.Y[s]);
+                EXPECT_EQ(e.lettre[s], a.lettre[s]);
+            }
+        }
+        ASSERT_EQ(grilleLST.nbLignes(), 4);
+        EXPECT_EQ(grilleLST.lignes[1],
+                  (LigneLST{"1", "1", "22", version == 17 ? "texte 0" : "CAGES", "5", "H8",
+                            "ACEEGT?", version == 17 ? "00:00:00" : "", "", ""}));
+        EXPECT_EQ(grilleLST.lignes[2][3], version == 17 ? "texte 1" : "échange 'AEI'");
+        EXPECT_FALSE(partie.partieEnCours);
+        EXPECT_TRUE(partie.sansHumain);
+    }
+}
+
+TEST_F(RecapBinaire, unePartieDuModeTestMarqueLaSommeDeSesCoups) {
+    jouerPartie();
+    partie.nbJoueurs = 1;
+    partie.joueurs.niveaux[0] = niveauExcellent;
+    partie.joueurs.scores[0] = 3;
+    for (c_historique& e : historique) // every turn the test-mode player's, worth 10
+        if (e.J != 0) {
+            e.J = 1;
+            e.Pts = 10;
+        }
+    lire(recapBinaireDeLaPartie(16));
+    EXPECT_TRUE(fenetre.messages.empty());
+    EXPECT_EQ(partie.joueurs.scores[0], 30);
+    EXPECT_EQ(fenetre.compter("afficherNombre:30,3"), 1);
+}
+
+TEST_F(RecapBinaire, version10RemplitLaGrilleEtGardeLHistoriqueVide) {
+    jouerPartie();
+    grilleLST.lignes = {LigneLST{}, LigneLST{"1", "1", "22", "CAGES", "5", "H8", "ACEEGT?"},
+                        LigneLST{"2", "2", "0", "échange AEI", "0", "", "AEIMNRU"}};
+    const Instantane avant = photographier();
+    lire(recapBinaireDeLaPartie(10));
+    EXPECT_TRUE(fenetre.messages.empty());
+    EXPECT_EQ(std::memcmp(avant.plateauV, dicoPartie.plateauV, sizeof avant.plateauV), 0);
+    ASSERT_EQ(grilleLST.nbLignes(), 3);
+    EXPECT_EQ(grilleLST.lignes[2], (LigneLST{"2", "2", "0", "échange AEI", "0", "", "AEIMNRU"}));
+    ASSERT_EQ(historique.size(), 1u);
+    EXPECT_STREQ(historique[0].valreglette, "-------");
+    EXPECT_EQ(partie.nbHistorique, 1);
+    EXPECT_EQ(partie.joueurs.noms[0], "Ordi");
+}
+
+TEST_F(RecapBinaire, fichierAbsentOuDAutreVersion) {
+    lireRecapBinaire(fichier("absent.mzr"));
+    refuse("Ouverture impossible du fichier récapitulatif !");
+    jouerPartie();
+    lire(avecEntier(recapBinaireDeLaPartie(20), 0, 18));
+    refuse("Mauvaise version de fichier récapitulatif !");
+}
+
+TEST_F(RecapBinaire, unFichierCoupeOuAbimeEstRefuseSansRienChanger) {
+    jouerPartie();
+    for (int version : {10, 15, 16, 17, 20}) {
+        const std::string entier = recapBinaireDeLaPartie(version);
+        for (std::size_t n = 0; n < entier.size(); ++n) {
+            SCOPED_TRACE(std::to_string(version) + " coupé à " + std::to_string(n));
+            lire(entier.substr(0, n));
+            refuse("Récapitulatif invalide : fichier tronqué");
+        }
+    }
+
+    const std::string v20 = recapBinaireDeLaPartie(20);
+    const std::pair<std::string, std::string> octets[] = {
+        {avecEntier(v20, texteInutile, -1), "longueur de texte invalide"},
+        {avecEntier(v20, texteInutile, 256), "longueur de texte invalide"},
+        {avecEntier(v20, v20.size() - 11, 200), "fichier tronqué"},
+        {avecEntier(v20, nbJoueursLu, 5), "nombre de joueurs hors limites"},
+        {avecEntier(v20, nbJoueursLu, 0), "nombre de joueurs hors limites"},
+    };
+    for (const auto& [fichierAbime, raison] : octets) {
+        SCOPED_TRACE(raison);
+        lire(fichierAbime);
+        refuse("Récapitulatif invalide : " + raison);
+    }
+
+    const struct {
+        const char* nom;
+        int version;
+        std::function<void()> abimer;
+        std::string raison;
+    } parties[] = {
+        {"joueur 9", 16, [] { historique[1].J = 9; }, "numéro de joueur hors limites"},
+        {"coordonnée 200", 20, [] { historique[0].X[1] = 200; }, "coordonnée hors du plateau"},
+        {"coordonnée 200", 15, [] { historique[0].Y[2] = 200; }, "coordonnée hors du plateau"},
+        {"case '#'", 17, [] { poser(2, 2, '#'); }, "case du plateau invalide"},
+        {"réglette", 16, [] { partie.joueurs.reglettesTexte[1][0] = '*'; }, "réglette invalide"},
+        {"jeu hors dossier", 20, [] { partie.nbJoueurs = 2; }, "nom de jeu de paramètres invalide"},
+    };
+    for (const auto& c : parties) {
+        SCOPED_TRACE(c.nom);
+        reinitialiserEtatPartie();
+        jouerPartie();
+        c.abimer();
+        std::string octets = recapBinaireDeLaPartie(c.version);
+        if (c.raison == "nom de jeu de paramètres invalide")
+            octets = octets.substr(0, octets.size() - 11) + std::string("\x04\0\0\0../x", 8);
+        lire(octets);
+        refuse("Récapitulatif invalide : " + c.raison);
+    }
+}
+
+TEST_F(RecapBinaire, uneLettreHorsDuPlateauDeLaPeauEstRefuseeUneFoisLesReglesChargees) {
+    jouerPartie();
+    poser(13, 13, 'Z');
+    const std::string octets = recapBinaireDeLaPartie(20);
+    partie.dimension = 11;
+    lire(octets);
+    EXPECT_EQ(fenetre.messages,
+              std::vector<std::string>{"Récapitulatif invalide : lettre hors du plateau"});
+    EXPECT_EQ(historique.size(), 1u);
+    EXPECT_EQ(dicoPartie.plateauH[8][8], 0);
+}
+
+TEST_F(RecapBinaire, leJeuDeParametresDuRecapitulatifEstChargeAvantLaReprise) {
+    // The person passed last: the computer's turn comes next.
+    jouerPartie();
+    partie.joueurCourant = 1;
+    copierChamp(entreeOuverte().valreglette, texteReglette(1), largeurReglette);
+    historiquePasse("passe", typePasse, 2);
+    std::string octets = recapBinaireDeLaPartie(20);
+    octets = octets.substr(0, octets.size() - 11) + std::string("\x05\0\0\0autre", 9);
+    ecrireOctets(dossier.chemin("autre.peau"), "[General]\r\n");
+    RepertoireCourant ici(dossier.chemin());
+    // Loading a skin resets the turn, as the skin loader does.
+    fenetre.pendantChargerPeau = [](const std::string&) {
+        partie.joueurCourant = 0;
+        partie.partieEnCours = false;
+        partie.nbJoueursSaisis = -1;
+    };
+    lire(octets);
+    EXPECT_TRUE(fenetre.messages.empty());
+    EXPECT_EQ(fenetre.compter("chargerPeau:" + dossier.chemin("autre.peau") + ",garder"), 1);
+    EXPECT_EQ(partie.nomParametres, "autre");
+    EXPECT_TRUE(partie.partieEnCours);
+    EXPECT_EQ(partie.joueurCourant, 0);
+    EXPECT_EQ(partie.nbJoueursSaisis, 2);
+}
+
+TEST_F(RecapBinaire, leChoixDuFichierDonneLeLecteur) {
+    chargerRecap(); // cancelled
+    EXPECT_EQ(fenetre.appels, std::vector<std::string>{
+                                  "choisirFichierAOuvrir:Sélectionner un fichier récapitulatif|"
+                                  "Récapitulatif v2|*.mz2|Récapitulatif|*.mzr|mz2"});
+    const std::pair<const char*, const char*> cas[] = {
+        {"absent.Mz2", "Mauvais n° de version"},
+        {"absent.mzr", "Ouverture impossible du fichier récapitulatif !"},
+        {"absent", "Ouverture impossible du fichier récapitulatif !"},
+    };
+    for (auto [nom, message] : cas) {
+        fenetre.messages.clear();
+        fenetre.fichiers.push_back(fichier(nom));
+        chargerRecap();
+        EXPECT_EQ(fenetre.messages, std::vector<std::string>{message}) << nom;
+    }
+    partie.duplicate = true;
+    fenetre.appels.clear();
+    chargerRecap();
+    EXPECT_TRUE(fenetre.appels.empty());
+}
