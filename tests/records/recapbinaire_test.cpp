@@ -46,6 +46,8 @@ std::string avecEntier(std::string octets, std::size_t k, int valeur) {
 
 constexpr std::size_t texteInutile = 4 + 225; // the unused text after the board
 constexpr std::size_t nbJoueursLu = texteInutile + 4 + 6;
+// After the players "Ordi" (4 bytes) and "Bérénice" (8) and the total.
+constexpr std::size_t nbEntrees = nbJoueursLu + 4 + (12 + 4) + (12 + 8) + 4;
 } // namespace
 
 TEST_F(RecapBinaire, version20RejoueLaPartieEtLaReprend) {
@@ -174,8 +176,12 @@ TEST_F(RecapBinaire, fichierAbsentOuDAutreVersion) {
 
 TEST_F(RecapBinaire, unFichierCoupeOuAbimeEstRefuseSansRienChanger) {
     jouerPartie();
-    for (int version : {10, 15, 16, 17, 20}) {
-        const std::string entier = recapBinaireDeLaPartie(version);
+    const std::string v20 = recapBinaireDeLaPartie(20);
+    // Every file is built from the game before any reading resets it.
+    std::vector<std::pair<int, std::string>> fichiers;
+    for (int version : {10, 15, 16, 17, 20})
+        fichiers.emplace_back(version, recapBinaireDeLaPartie(version));
+    for (const auto& [version, entier] : fichiers) {
         for (std::size_t n = 0; n < entier.size(); ++n) {
             SCOPED_TRACE(std::to_string(version) + " coupé à " + std::to_string(n));
             lire(entier.substr(0, n));
@@ -183,13 +189,13 @@ TEST_F(RecapBinaire, unFichierCoupeOuAbimeEstRefuseSansRienChanger) {
         }
     }
 
-    const std::string v20 = recapBinaireDeLaPartie(20);
     const std::pair<std::string, std::string> octets[] = {
         {avecEntier(v20, texteInutile, -1), "longueur de texte invalide"},
         {avecEntier(v20, texteInutile, 256), "longueur de texte invalide"},
         {avecEntier(v20, v20.size() - 11, 200), "fichier tronqué"},
         {avecEntier(v20, nbJoueursLu, 5), "nombre de joueurs hors limites"},
         {avecEntier(v20, nbJoueursLu, 0), "nombre de joueurs hors limites"},
+        {avecEntier(v20, nbEntrees, -3), "nombre d'enregistrements hors limites"},
     };
     for (const auto& [fichierAbime, raison] : octets) {
         SCOPED_TRACE(raison);
