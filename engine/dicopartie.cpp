@@ -102,6 +102,8 @@ void DicoPartie::chargerDico(const std::string& nom) {
     nomDico = nom;
     arcs = std::move(nouveauxArcs);
     racine = nouvelleRacine;
+    std::fill(std::begin(pileLettres), std::end(pileLettres), 0);
+    sommetPile = 0;
 }
 
 int64_t DicoPartie::tailleFichier(const std::string& nom) {

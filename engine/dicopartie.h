@@ -83,6 +83,19 @@ public:
     Masques masquesH = {};
     Masques masquesV = {};
 
+    // The move search's work areas (engine/generateur.cpp). The letters laid so far in word
+    // order: entry 0 is the bottom mark 0, then a letter index, or index + 32 for a blank.
+    uint8_t pileLettres[maxLettres + 1] = {};
+    int sommetPile = 0; // index of the last entry pushed (0: none)
+    uint32_t ligneCourante = 0;
+    uint32_t colonneAncre = 0;
+    Masques* masquesCourants = nullptr;
+    const uint32_t* masquesLigne = nullptr;
+    Vue* vueCourante = nullptr;
+    const uint8_t* vueLigne = nullptr;
+    ScoresCroises* scoresCourants = nullptr;
+    int longueurPermise = 0; // longest word the current player's strength may record
+
     std::string nomDico; // the loaded file; empty before the first load
 
     void chargerDicoDefaut();
@@ -128,8 +141,28 @@ public:
         return trielookup(arc, reinterpret_cast<const uint8_t*>(texte));
     }
 
+    // The move search (engine/generateur.cpp). Before it: the cross tables computed for the
+    // board, goodMove.meilleurScore -1000 and nbEgalites 0, partie.regletteRecherche the rack,
+    // the current player's kind the strength wanted. Each search starts with solutions empty and,
+    // when it finds a move, leaves the found-moves lines to match solutions.
+    // Both views, horizontal first.
+    void genererTousCoups();
+    // Every line of one view.
+    void genererCoups(Masques& masques, Vue& vue, ScoresCroises& scores);
+    // The first move: across the start row, covering the start square.
+    void premierCoup();
+    // The letters before the anchor, at most limite of them, each prefix extended to the right.
+    void partieGauche(uint32_t arc, int limite);
+    void etendreDroite(uint32_t arc, int position);
+    // Scores the letters of pileLettres laid on line ligne so that the word ends just before
+    // apres, and keeps the move when it reaches the best score.
+    void enregistrerCoup(Vue& vue, ScoresCroises& scores, int ligne, int apres);
+
 private:
     void ecrireMots(uint32_t arc);
+    void commencerRecherche();
+    void terminerRecherche();
+    void traiterAncre(int ancre, int ancrePrecedente);
 };
 
 extern DicoPartie dicoPartie;

@@ -16,6 +16,7 @@ DicoPartie dicoPartie;
 std::vector<c_historique> historique;
 GoodMove goodMove;
 std::vector<solution> solutions;
+std::vector<std::string> lignesListBox1;
 std::vector<saisieDP> saisiesHumain;
 std::vector<saisieDP> topsTour;
 std::vector<saisieDP> coupsRetenus;
@@ -34,6 +35,7 @@ void initGlobales() {
     dicoPartie.chargerDicoDefaut(); // at program start no catalogue is open: a message is French
     historique.clear();
     solutions.clear();
+    lignesListBox1.clear();
     saisiesHumain.clear();
     topsTour.clear();
     coupsRetenus.clear();
@@ -59,6 +61,7 @@ void detruireGlobales() {
     coupsRetenus.clear();
     topsTour.clear();
     saisiesHumain.clear();
+    lignesListBox1.clear();
     solutions.clear();
     historique.clear();
     dicoPartie = DicoPartie();

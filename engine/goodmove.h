@@ -57,3 +57,11 @@ public:
 
 extern GoodMove goodMove;
 extern std::vector<solution> solutions; // moves of the last search that reached its best score
+// The found-moves list that the window shows (its ListBox1): after a search that found a move,
+// line i is entry i of solutions.
+extern std::vector<std::string> lignesListBox1;
+
+// "%d pts avec '%s' en (%s)", translated, with the move's score, word and position.
+std::string texteLigneCoup(const solution& s);
+// Makes lignesListBox1 the lines of solutions and tells the window.
+void afficherSolutions();

@@ -13,12 +13,16 @@ void DicoPartie::viderPlateaux() {
     std::memset(masquesV, 0, sizeof masquesV);
 }
 
-// Square [i][j] of the other view is square [j][i] of the view whose tables are filled. Only the
-// squares of the board are written: the border keeps the mask 0 of viderPlateaux, so no search
-// lays a letter there.
+// Square [i][j] of the other view is square [j][i] of the view whose tables are filled. Every
+// square outside the board gets mask 0, so no search lays a letter there, even after the board
+// size changed.
 void DicoPartie::calculerControles(const Vue& autre, Masques& masques,
                                    ScoresCroises& scores) const {
     const int n = dimensionPlateau();
+    for (int i = 0; i < taillePlateau; ++i)
+        for (int j = 0; j < taillePlateau; ++j)
+            if (i < 1 || i > n || j < 1 || j > n)
+                masques[i][j] = 0;
     for (int i = 1; i <= n; ++i) {
         for (int j = 1; j <= n; ++j) {
             scores[j][i] = sansCroisement;

@@ -1,6 +1,10 @@
 #include "plateaudetest.h"
 
+#include "engine/goodmove.h"
 #include "engine/partie.h"
+#include "engine/sac.h"
+
+#include <algorithm>
 
 void reglesSimples(int dimension) {
     partie.dimension = static_cast<int16_t>(dimension);
@@ -29,4 +33,28 @@ void poserMot(DicoPartie& dico, int ligne, int colonne, char sens, const std::st
             poserLettre(dico, ligne, colonne, lettre);
         (sens == 'H' ? colonne : ligne) += 1;
     }
+}
+
+void remplirReglette(uint8_t (&reglette)[nbIndices], const std::string& texte) {
+    std::fill(std::begin(reglette), std::end(reglette), 0);
+    for (char c : texte)
+        ++reglette[indiceLettre(c)];
+}
+
+void chercherCoups(const std::string& reglette) {
+    remplirReglette(partie.regletteRecherche, reglette);
+    dicoPartie.calculerTousControles();
+    goodMove.meilleurScore = scoreAucun;
+    partie.nbEgalites = 0;
+    if (estLettre(dicoPartie.plateauH[partie.caseDepart.ligne][partie.caseDepart.colonne]))
+        dicoPartie.genererTousCoups();
+    else
+        dicoPartie.premierCoup();
+}
+
+std::vector<std::string> coupsTrouves() {
+    std::vector<std::string> coups;
+    for (const solution& s : solutions)
+        coups.push_back(s.lsens + " " + s.lmot + " " + std::to_string(s.score));
+    return coups;
 }

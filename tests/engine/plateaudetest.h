@@ -4,7 +4,9 @@
 
 #include "engine/dicopartie.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 // Rules without bonus squares: every square of the board plain (border squares 0), letter
 // index i worth i points ('A' 1, 'B' 2, ...), the blank 0, racks of 7, bonus 50, start square
@@ -17,3 +19,11 @@ void poserLettre(DicoPartie& dico, int ligne, int colonne, char lettre);
 // Writes the word from its first square on, across ('H') or down ('V'); a '.' leaves its
 // square as it is.
 void poserMot(DicoPartie& dico, int ligne, int colonne, char sens, const std::string& mot);
+
+// Letter counts of a rack text ('?' a blank).
+void remplirReglette(uint8_t (&reglette)[nbIndices], const std::string& texte);
+// Runs the generator as its callers do, on the current board, for the rack text at the
+// current player's kind: the first-move search when the start square is empty.
+void chercherCoups(const std::string& reglette);
+// The entries of solutions as "position word score", in order.
+std::vector<std::string> coupsTrouves();

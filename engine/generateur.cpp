@@ -1,0 +1,298 @@
+// The move generator of DicoPartie: for each line of a view, every word of the list that can be
+// laid through an anchor (an empty square touching a letter) from the search rack, walked depth
+// first in the word graph with the rack's counts changed in place. Moves are found in a fixed
+// order (horizontal view first, lines from the top, anchors along the line, shorter words
+// first, letters in code order), and of several moves with the best score the first one found
+// is kept: an optimisation must keep that order.
+
+#include "engine/generateur.h"
+#include "engine/dicopartie.h"
+#include "engine/goodmove.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace {
+
+int32_t valeurEmpilee(uint8_t entree) {
+    return partie.valeurs[entree > 26 ? indiceJoker : entree];
+}
+
+// A rack letter for code k: the letter itself when the rack holds it, else a blank; 0 when
+// neither is left. A blank is never tried where the letter itself can be laid.
+uint8_t prendreLettre(uint32_t k) {
+    uint8_t* reglette = partie.regletteRecherche;
+    if (reglette[k] > 0) {
+        --reglette[k];
+        return static_cast<uint8_t>(k);
+    }
+    if (reglette[indiceJoker] > 0) {
+        --reglette[indiceJoker];
+        return static_cast<uint8_t>(k + blancEmpile);
+    }
+    return 0;
+}
+
+void rendreLettre(uint8_t entree) {
+    ++partie.regletteRecherche[entree > 26 ? indiceJoker : entree];
+}
+
+// "H8": row letter, then the start column; "8H": column number, then the start row's letter.
+std::string textePosition(bool horizontal, int ligne, int avant) {
+    char texte[8] = {};
+    char* fin = texte;
+    if (horizontal) {
+        *fin++ = static_cast<char>('A' + ligne - 1);
+        fin = std::to_chars(fin, texte + sizeof texte - 1, avant + 1).ptr;
+    } else {
+        fin = std::to_chars(fin, texte + sizeof texte - 1, ligne).ptr;
+        *fin++ = static_cast<char>('A' + avant);
+    }
+    return std::string(texte, fin);
+}
+
+} // namespace
+
+void DicoPartie::commencerRecherche() {
+    solutions.clear();
+    pileLettres[0] = 0;
+    sommetPile = 0;
+    const int joueur = std::clamp<int>(partie.joueurCourant, 0, maxJoueurs - 1);
+    longueurPermise = longueurPourNiveau(partie.joueurs.niveaux[joueur]);
+}
+
+void DicoPartie::terminerRecherche() {
+    if (!solutions.empty())
+        afficherSolutions();
+}
+
+void DicoPartie::genererTousCoups() {
+    commencerRecherche();
+    genererCoups(masquesH, plateauH, scoresCroisesH);
+    genererCoups(masquesV, plateauV, scoresCroisesV);
+    terminerRecherche();
+}
+
+void DicoPartie::genererCoups(Masques& masques, Vue& vue, ScoresCroises& scores) {
+    masquesCourants = &masques;
+    vueCourante = &vue;
+    scoresCourants = &scores;
+    const int n = dimensionPlateau();
+    for (int l = 1; l <= n; ++l) {
+        ligneCourante = static_cast<uint32_t>(l);
+        masquesLigne = masques[l];
+        vueLigne = vue[l];
+        int precedente = 0;
+        for (int p = 1; p <= n; ++p) {
+            const bool ancre =
+                !estLettre(vue[l][p]) && (estLettre(vue[l - 1][p]) || estLettre(vue[l + 1][p]) ||
+                                          estLettre(vue[l][p - 1]) || estLettre(vue[l][p + 1]));
+            if (!ancre)
+                continue;
+            colonneAncre = static_cast<uint32_t>(p);
+            traiterAncre(p, precedente);
+            precedente = p;
+        }
+    }
+}
+
+// Every square between the previous anchor and this one is free of cross-checks: either they
+// all hold letters (the word starts with them, just after the previous anchor) or none touches
+// a letter (the letters before the anchor may go there).
+void DicoPartie::traiterAncre(int ancre, int ancrePrecedente) {
+    if (estLettre(vueLigne[ancre - 1]))
+        etendreDroite(racine, ancrePrecedente + 1);
+    else
+        partieGauche(racine, ancre - ancrePrecedente - 1);
+}
+
+// Normally on an empty board; in solving mode the board may hold letters away from the start
+// square, and the letters before it then stop at the first square that touches one, as before
+// an anchor. They never leave the board.
+void DicoPartie::premierCoup() {
+    commencerRecherche();
+    masquesCourants = &masquesH;
+    vueCourante = &plateauH;
+    scoresCourants = &scoresCroisesH;
+    const int n = dimensionPlateau();
+    const int ligne = partie.caseDepart.ligne;
+    const int colonne = partie.caseDepart.colonne;
+    if (ligne >= 1 && ligne <= n && colonne >= 1 && colonne <= n) {
+        ligneCourante = static_cast<uint32_t>(ligne);
+        colonneAncre = static_cast<uint32_t>(colonne);
+        masquesLigne = masquesH[ligne];
+        vueLigne = plateauH[ligne];
+        int debut = colonne;
+        if (estLettre(vueLigne[colonne - 1])) {
+            while (estLettre(vueLigne[debut - 1]))
+                --debut;
+        } else {
+            // An empty square that touches no letter.
+            auto libre = [&](int p) {
+                return !estLettre(vueLigne[p]) && !estLettre(vueLigne[p - 1]) &&
+                       !estLettre(plateauH[ligne - 1][p]) && !estLettre(plateauH[ligne + 1][p]);
+            };
+            while (colonne - debut < 6 && debut > 1 && libre(debut - 1))
+                --debut;
+        }
+        traiterAncre(colonne, debut - 1);
+    }
+    terminerRecherche();
+}
+
+void DicoPartie::partieGauche(uint32_t arc, int limite) {
+    // Without its end-of-word bit the prefix alone is never recorded as a word.
+    etendreDroite(arc & ~bitFinDeMot, static_cast<int>(colonneAncre));
+    uint32_t i = indexFils(arc);
+    if (limite == 0 || i == 0)
+        return;
+    for (;; ++i) {
+        const uint32_t fils = arcs[i];
+        const uint32_t k = codeArc(fils);
+        if (k <= 26) {
+            if (const uint8_t entree = prendreLettre(k)) {
+                pileLettres[++sommetPile] = entree;
+                partieGauche(fils, limite - 1);
+                --sommetPile;
+                rendreLettre(entree);
+            }
+        }
+        if (dernierArc(fils))
+            return;
+    }
+}
+
+void DicoPartie::etendreDroite(uint32_t arc, int position) {
+    const uint8_t carre = vueLigne[position];
+    uint32_t i = indexFils(arc);
+    if (estLettre(carre)) {
+        if (i == 0)
+            return;
+        // The list is in ascending code order: stop at the first code not below the letter's.
+        const uint32_t code = carre & masqueCode;
+        for (;; ++i) {
+            const uint32_t fils = arcs[i];
+            if (codeArc(fils) >= code) {
+                if (codeArc(fils) == code)
+                    etendreDroite(fils, position + 1);
+                return;
+            }
+            if (dernierArc(fils))
+                return;
+        }
+    }
+    if (finDeMot(arc))
+        enregistrerCoup(*vueCourante, *scoresCourants, static_cast<int>(ligneCourante), position);
+    const uint32_t masque = masquesLigne[position];
+    if (i == 0 || masque == 0)
+        return;
+    for (;; ++i) {
+        const uint32_t fils = arcs[i];
+        const uint32_t k = codeArc(fils);
+        if (k <= 26 && (masque >> k & 1) != 0) {
+            if (const uint8_t entree = prendreLettre(k)) {
+                pileLettres[++sommetPile] = entree;
+                etendreDroite(fils, position + 1);
+                --sommetPile;
+                rendreLettre(entree);
+            }
+        }
+        if (dernierArc(fils))
+            return;
+    }
+}
+
+// The sums run in unsigned 32-bit arithmetic, which wraps without fault whatever the skin's
+// values and multipliers; the low 16 bits are the exact total's, which is stored as a 16-bit
+// number.
+void DicoPartie::enregistrerCoup(Vue& vue, ScoresCroises& scores, int ligne, int apres) {
+    if (sommetPile == 0)
+        return;
+    const bool horizontal = &vue == &plateauH;
+    const uint8_t* carres = vue[ligne];
+    uint32_t principal = 0;
+    uint32_t croise = 0;
+    uint32_t facteur = 1;
+    int tuiles = 0;
+    int k = sommetPile;
+    int q = apres - 1;
+    for (;; --q) {
+        if (estLettre(carres[q])) {
+            principal += static_cast<uint32_t>(valeurSurPlateau(carres[q]));
+            continue;
+        }
+        if (k == 0)
+            break;
+        const int r = horizontal ? ligne : q;
+        const int c = horizontal ? q : ligne;
+        const uint32_t v = static_cast<uint32_t>(valeurEmpilee(pileLettres[k--])) *
+                           static_cast<uint32_t>(partie.multLettre[r][c]);
+        const uint32_t multMot = static_cast<uint32_t>(partie.multMot[r][c]);
+        if (scores[ligne][q] != sansCroisement)
+            croise += multMot * (static_cast<uint32_t>(scores[ligne][q]) + v);
+        principal += v;
+        facteur *= multMot;
+        ++tuiles;
+    }
+    const int avant = q; // the empty square before the word
+    const int longueur = apres - avant - 1;
+    // A one-letter word is no move: its square's other word is the move, found in the other
+    // view.
+    if (longueur < 2 || longueur > longueurPermise)
+        return;
+    uint32_t somme = croise + principal * facteur;
+    if (tuiles == partie.nbLettres)
+        somme += static_cast<uint32_t>(partie.valBonus);
+    const auto total = static_cast<int16_t>(static_cast<uint16_t>(somme));
+    if (total < goodMove.meilleurScore)
+        return;
+
+    const bool meilleur = total > goodMove.meilleurScore;
+    if (meilleur) {
+        solutions.clear();
+        partie.nbEgalites = 0;
+    } else {
+        ++partie.nbEgalites;
+    }
+    solution& s = solutions.emplace_back();
+    for (int e = sommetPile; e >= 1; --e)
+        s.mot += lettreEmpilee(pileLettres[e]);
+    s.lsens = textePosition(horizontal, ligne, avant);
+    s.debx = static_cast<int16_t>(avant);
+    s.deby = static_cast<int16_t>(ligne);
+    s.r = static_cast<int16_t>(ligne);
+    s.c = static_cast<int16_t>(apres);
+    s.score = total;
+    s.valeur = total;
+    s.sens = horizontal ? 'H' : 'V';
+    s.nb = static_cast<int16_t>(tuiles);
+    s.lx[0] = static_cast<int16_t>(avant);
+    s.ly[0] = static_cast<int16_t>(ligne);
+    int emplacement = 0;
+    for (int p = avant + 1; p < apres; ++p) {
+        if (estLettre(carres[p])) {
+            s.lmot += static_cast<char>(carres[p]);
+            continue;
+        }
+        ++emplacement;
+        s.lmot += s.mot[static_cast<size_t>(tuiles - emplacement)];
+        s.lx[emplacement] = static_cast<int16_t>(p);
+        s.ly[emplacement] = static_cast<int16_t>(ligne);
+    }
+    if (!meilleur)
+        return;
+
+    goodMove.lettresPosees = s.mot;
+    goodMove.ligneMot = ligne;
+    goodMove.apres = apres;
+    goodMove.vue = vue;
+    goodMove.nbPoses = s.nb;
+    goodMove.sens = s.sens;
+    copierChamp(goodMove.textePosition, s.lsens, sizeof goodMove.textePosition - 1);
+    // Slots past the tiles keep what earlier moves left there.
+    std::copy_n(s.lx, tuiles + 1, goodMove.posTuiles);
+    std::copy_n(s.ly, tuiles + 1, goodMove.ligneTuiles);
+    copierChamp(goodMove.mot, s.lmot, sizeof goodMove.mot - 1);
+    goodMove.score = total;
+    goodMove.meilleurScore = total;
+}
