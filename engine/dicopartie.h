@@ -95,6 +95,14 @@ public:
     const uint8_t* vueLigne = nullptr;
     ScoresCroises* scoresCourants = nullptr;
     int longueurPermise = 0; // longest word the current player's strength may record
+    // The search rack while the search runs: counts by letter index, the letters it holds
+    // (bit k for index k), and its size, of which sommetPile letters are laid.
+    int comptesReglette[nbIndices] = {};
+    uint32_t lettresEnMain = 0;
+    int tuilesEnMain = 0;
+    // For each edge, the codes of its list from it on (bit k for code k), so that the walk
+    // goes straight to the edges it may take: built from arcs when a search starts.
+    std::vector<uint32_t> codesListes;
 
     std::string nomDico; // the loaded file; empty before the first load
 
@@ -162,6 +170,11 @@ private:
     void ecrireMots(uint32_t arc);
     void commencerRecherche();
     void terminerRecherche();
+    void indexerListes();
+    uint32_t arcDeCode(uint32_t debutListe, uint32_t codes, uint32_t code) const;
+    uint32_t lettresPermises() const; // the letters the rack can lay, a blank standing for any
+    uint8_t prendreLettre(uint32_t code);
+    void rendreLettre(uint8_t entree);
     void traiterAncre(int ancre, int ancrePrecedente);
 };
 

@@ -10,31 +10,13 @@
 #include "engine/goodmove.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 
 namespace {
 
 int32_t valeurEmpilee(uint8_t entree) {
     return partie.valeurs[entree > 26 ? indiceJoker : entree];
-}
-
-// A rack letter for code k: the letter itself when the rack holds it, else a blank; 0 when
-// neither is left. A blank is never tried where the letter itself can be laid.
-uint8_t prendreLettre(uint32_t k) {
-    uint8_t* reglette = partie.regletteRecherche;
-    if (reglette[k] > 0) {
-        --reglette[k];
-        return static_cast<uint8_t>(k);
-    }
-    if (reglette[indiceJoker] > 0) {
-        --reglette[indiceJoker];
-        return static_cast<uint8_t>(k + blancEmpile);
-    }
-    return 0;
-}
-
-void rendreLettre(uint8_t entree) {
-    ++partie.regletteRecherche[entree > 26 ? indiceJoker : entree];
 }
 
 // "H8": row letter, then the start column; "8H": column number, then the start row's letter.
@@ -53,12 +35,57 @@ std::string textePosition(bool horizontal, int ligne, int avant) {
 
 } // namespace
 
+// The search lays from a copy of the search rack held in ints: a store into an array of bytes
+// could alias anything, and the walk would read its tables anew after each letter taken.
 void DicoPartie::commencerRecherche() {
+    if (codesListes.size() != arcs.size())
+        indexerListes();
     solutions.clear();
     pileLettres[0] = 0;
     sommetPile = 0;
     const int joueur = std::clamp<int>(partie.joueurCourant, 0, maxJoueurs - 1);
     longueurPermise = longueurPourNiveau(partie.joueurs.niveaux[joueur]);
+    tuilesEnMain = 0;
+    lettresEnMain = 0;
+    for (int k = 1; k < nbIndices; ++k) {
+        comptesReglette[k] = partie.regletteRecherche[k];
+        tuilesEnMain += comptesReglette[k];
+        if (k <= 26 && comptesReglette[k] > 0)
+            lettresEnMain |= 1u << k;
+    }
+}
+
+// Entry i: the codes of the edges from arcs[i] to the end of its list, one bit per code; at
+// the start of a list, the whole list.
+void DicoPartie::indexerListes() {
+    codesListes.assign(arcs.size(), 0);
+    for (size_t i = arcs.size(); i-- > 1;) {
+        const uint32_t suite = dernierArc(arcs[i]) || i + 1 == arcs.size() ? 0 : codesListes[i + 1];
+        codesListes[i] = (1u << codeArc(arcs[i])) | suite;
+    }
+}
+
+uint32_t DicoPartie::lettresPermises() const {
+    return comptesReglette[indiceJoker] > 0 ? toutesLettres : lettresEnMain;
+}
+
+// The letter itself when the rack holds it, else a blank (the caller knows that one of them is
+// left): a blank is never tried where the letter itself can be laid.
+uint8_t DicoPartie::prendreLettre(uint32_t k) {
+    if (comptesReglette[k] > 0) {
+        if (--comptesReglette[k] == 0)
+            lettresEnMain &= ~(1u << k);
+        return static_cast<uint8_t>(k);
+    }
+    --comptesReglette[indiceJoker];
+    return static_cast<uint8_t>(k + blancEmpile);
+}
+
+void DicoPartie::rendreLettre(uint8_t entree) {
+    if (entree > 26)
+        ++comptesReglette[indiceJoker];
+    else if (comptesReglette[entree]++ == 0)
+        lettresEnMain |= 1u << entree;
 }
 
 void DicoPartie::terminerRecherche() {
@@ -140,65 +167,54 @@ void DicoPartie::premierCoup() {
     terminerRecherche();
 }
 
+// The edge of code k in the list that starts at i, whose codes are codes: the lists are in
+// ascending code order, so it comes after one edge per smaller code.
+inline uint32_t DicoPartie::arcDeCode(uint32_t i, uint32_t codes, uint32_t k) const {
+    return arcs[i + static_cast<uint32_t>(std::popcount(codes & ((1u << k) - 1)))];
+}
+
+// The letters of a list are tried in ascending code order, the list's own order.
 void DicoPartie::partieGauche(uint32_t arc, int limite) {
     // Without its end-of-word bit the prefix alone is never recorded as a word.
     etendreDroite(arc & ~bitFinDeMot, static_cast<int>(colonneAncre));
-    uint32_t i = indexFils(arc);
-    if (limite == 0 || i == 0)
+    const uint32_t i = indexFils(arc);
+    // A letter before the anchor must leave one for the anchor.
+    if (limite == 0 || i == 0 || sommetPile + 1 >= tuilesEnMain)
         return;
-    for (;; ++i) {
-        const uint32_t fils = arcs[i];
-        const uint32_t k = codeArc(fils);
-        if (k <= 26) {
-            if (const uint8_t entree = prendreLettre(k)) {
-                pileLettres[++sommetPile] = entree;
-                partieGauche(fils, limite - 1);
-                --sommetPile;
-                rendreLettre(entree);
-            }
-        }
-        if (dernierArc(fils))
-            return;
+    const uint32_t codes = codesListes[i];
+    for (uint32_t candidats = codes & lettresPermises(); candidats != 0;
+         candidats &= candidats - 1) {
+        const auto k = static_cast<uint32_t>(std::countr_zero(candidats));
+        const uint8_t entree = prendreLettre(k);
+        pileLettres[++sommetPile] = entree;
+        partieGauche(arcDeCode(i, codes, k), limite - 1);
+        --sommetPile;
+        rendreLettre(entree);
     }
 }
 
 void DicoPartie::etendreDroite(uint32_t arc, int position) {
     const uint8_t carre = vueLigne[position];
-    uint32_t i = indexFils(arc);
+    const uint32_t i = indexFils(arc);
     if (estLettre(carre)) {
-        if (i == 0)
-            return;
-        // The list is in ascending code order: stop at the first code not below the letter's.
         const uint32_t code = carre & masqueCode;
-        for (;; ++i) {
-            const uint32_t fils = arcs[i];
-            if (codeArc(fils) >= code) {
-                if (codeArc(fils) == code)
-                    etendreDroite(fils, position + 1);
-                return;
-            }
-            if (dernierArc(fils))
-                return;
-        }
+        if (i != 0 && (codesListes[i] >> code & 1) != 0)
+            etendreDroite(arcDeCode(i, codesListes[i], code), position + 1);
+        return;
     }
     if (finDeMot(arc))
         enregistrerCoup(*vueCourante, *scoresCourants, static_cast<int>(ligneCourante), position);
-    const uint32_t masque = masquesLigne[position];
-    if (i == 0 || masque == 0)
+    if (i == 0)
         return;
-    for (;; ++i) {
-        const uint32_t fils = arcs[i];
-        const uint32_t k = codeArc(fils);
-        if (k <= 26 && (masque >> k & 1) != 0) {
-            if (const uint8_t entree = prendreLettre(k)) {
-                pileLettres[++sommetPile] = entree;
-                etendreDroite(fils, position + 1);
-                --sommetPile;
-                rendreLettre(entree);
-            }
-        }
-        if (dernierArc(fils))
-            return;
+    const uint32_t codes = codesListes[i];
+    for (uint32_t candidats = codes & masquesLigne[position] & lettresPermises(); candidats != 0;
+         candidats &= candidats - 1) {
+        const auto k = static_cast<uint32_t>(std::countr_zero(candidats));
+        const uint8_t entree = prendreLettre(k);
+        pileLettres[++sommetPile] = entree;
+        etendreDroite(arcDeCode(i, codes, k), position + 1);
+        --sommetPile;
+        rendreLettre(entree);
     }
 }
 
