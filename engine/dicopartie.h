@@ -172,6 +172,7 @@ private:
     void terminerRecherche();
     void indexerListes();
     uint32_t arcDeCode(uint32_t debutListe, uint32_t codes, uint32_t code) const;
+    bool peutEtendre(uint32_t arc, int position) const;
     uint32_t lettresPermises() const; // the letters the rack can lay, a blank standing for any
     uint8_t prendreLettre(uint32_t code);
     void rendreLettre(uint8_t entree);

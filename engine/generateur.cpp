@@ -15,6 +15,15 @@
 
 namespace {
 
+// The processors the program runs on need not count bits in one instruction, and the library's
+// call for it costs more than this.
+inline uint32_t nombreDeBits(uint32_t x) {
+    x = x - ((x >> 1) & 0x55555555u);
+    x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+    x = (x + (x >> 4)) & 0x0F0F0F0Fu;
+    return (x * 0x01010101u) >> 24;
+}
+
 int32_t valeurEmpilee(uint8_t entree) {
     return partie.valeurs[entree > 26 ? indiceJoker : entree];
 }
@@ -170,13 +179,27 @@ void DicoPartie::premierCoup() {
 // The edge of code k in the list that starts at i, whose codes are codes: the lists are in
 // ascending code order, so it comes after one edge per smaller code.
 inline uint32_t DicoPartie::arcDeCode(uint32_t i, uint32_t codes, uint32_t k) const {
-    return arcs[i + static_cast<uint32_t>(std::popcount(codes & ((1u << k) - 1)))];
+    return arcs[i + nombreDeBits(codes & ((1u << k) - 1))];
+}
+
+// Whether etendreDroite(arc, position) could do anything: a word that ends there, or a next
+// letter to follow. The walk asks before each call, which most of the time it can spare.
+inline bool DicoPartie::peutEtendre(uint32_t arc, int position) const {
+    const uint8_t carre = vueLigne[position];
+    const uint32_t i = indexFils(arc);
+    if (estLettre(carre))
+        return i != 0 && (codesListes[i] >> (carre & masqueCode) & 1) != 0;
+    return finDeMot(arc) ||
+           (i != 0 && (codesListes[i] & masquesLigne[position] & lettresPermises()) != 0);
 }
 
 // The letters of a list are tried in ascending code order, the list's own order.
 void DicoPartie::partieGauche(uint32_t arc, int limite) {
     // Without its end-of-word bit the prefix alone is never recorded as a word.
-    etendreDroite(arc & ~bitFinDeMot, static_cast<int>(colonneAncre));
+    const uint32_t prefixe = arc & ~bitFinDeMot;
+    const int ancre = static_cast<int>(colonneAncre);
+    if (peutEtendre(prefixe, ancre))
+        etendreDroite(prefixe, ancre);
     const uint32_t i = indexFils(arc);
     // A letter before the anchor must leave one for the anchor.
     if (limite == 0 || i == 0 || sommetPile + 1 >= tuilesEnMain)
@@ -198,8 +221,11 @@ void DicoPartie::etendreDroite(uint32_t arc, int position) {
     const uint32_t i = indexFils(arc);
     if (estLettre(carre)) {
         const uint32_t code = carre & masqueCode;
-        if (i != 0 && (codesListes[i] >> code & 1) != 0)
-            etendreDroite(arcDeCode(i, codesListes[i], code), position + 1);
+        if (i != 0 && (codesListes[i] >> code & 1) != 0) {
+            const uint32_t fils = arcDeCode(i, codesListes[i], code);
+            if (peutEtendre(fils, position + 1))
+                etendreDroite(fils, position + 1);
+        }
         return;
     }
     if (finDeMot(arc))
@@ -210,9 +236,11 @@ void DicoPartie::etendreDroite(uint32_t arc, int position) {
     for (uint32_t candidats = codes & masquesLigne[position] & lettresPermises(); candidats != 0;
          candidats &= candidats - 1) {
         const auto k = static_cast<uint32_t>(std::countr_zero(candidats));
+        const uint32_t fils = arcDeCode(i, codes, k);
         const uint8_t entree = prendreLettre(k);
         pileLettres[++sommetPile] = entree;
-        etendreDroite(arcDeCode(i, codes, k), position + 1);
+        if (peutEtendre(fils, position + 1))
+            etendreDroite(fils, position + 1);
         --sommetPile;
         rendreLettre(entree);
     }
