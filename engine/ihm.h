@@ -40,10 +40,6 @@ public:
     // Lists that the engine keeps and the window shows: the move log, the found moves.
     virtual void actualiserLST() = 0;
     virtual void actualiserListeCoups() = 0;
-    // Appends a row to the move log: points, what was played, tiles laid (25: a row that is no
-    // turn), position text and rack text.
-    virtual void ajouterLigneLST(int points, const std::string& texte, int tuiles,
-                                 const std::string& position, const std::string& reglette) = 0;
 
     // Game flow.
     virtual void activerMenusTour(bool actif) = 0;
@@ -84,8 +80,6 @@ public:
     void afficherTexte(ZoneTexte, const std::string&) override {}
     void actualiserLST() override {}
     void actualiserListeCoups() override {}
-    void ajouterLigneLST(int, const std::string&, int, const std::string&,
-                         const std::string&) override {}
     void activerMenusTour(bool) override {}
     void activerMinuterie(bool) override {}
     void reinitialiserPartie() override {}

@@ -3,6 +3,7 @@
 #include "engine/goodmove.h"
 #include "engine/historique.h"
 #include "engine/ihm.h"
+#include "engine/lst.h"
 #include "engine/sac.h"
 #include "engine/saisiedp.h"
 #include "engine/traduire.h"
@@ -122,9 +123,8 @@ void jouerCoup(DicoPartie& dico, const CoupAJouer& coup, const std::vector<int>&
     motsFormes(coup.horizontal ? dico.plateauV : dico.plateauH);
     if (!motPrincipal.empty())
         copierChamp(e.MotVlx, motPrincipal, largeurMotVlx);
-    ihm().ajouterLigneLST(coup.points, std::string(texteChamp(e.valcoup)), coup.nbTuiles,
-                          std::string(texteChamp(e.ValSens)),
-                          std::string(texteChamp(e.valreglette)));
+    ajouterLigneLST(coup.points, std::string(texteChamp(e.valcoup)), coup.nbTuiles,
+                    std::string(texteChamp(e.ValSens)), std::string(texteChamp(e.valreglette)));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/globales.h"
 #include "engine/goodmove.h"
 #include "engine/historique.h"
+#include "engine/lst.h"
 #include "engine/saisiedp.h"
 #include "listesdetest.h"
 #include "plateaudetest.h"
@@ -169,7 +170,15 @@ TEST_F(Recherche, jouerMeilleurCoupPoseSurLesCasesVidesEtRemplitLHistorique) {
     EXPECT_EQ(e.Type, typeCoup);
     EXPECT_STREQ(e.MotVlx, "aBC");
     EXPECT_STREQ(e.valcoup, "aBC");
-    EXPECT_EQ(fenetre.compter("ajouterLigneLST:5|aBC|1|H7|BB?"), 1);
+    ASSERT_EQ(grilleLST.nbLignes(), 2);
+    const LigneLST& ligne = grilleLST.lignes[1];
+    EXPECT_EQ(ligne[1], "1");
+    EXPECT_EQ(ligne[2], "5");
+    EXPECT_EQ(ligne[3], "aBC");
+    EXPECT_EQ(ligne[4], "1");
+    EXPECT_EQ(ligne[5], "H7");
+    EXPECT_EQ(ligne[6], "BB?");
+    EXPECT_EQ(ligne[8], "aBC");
 }
 
 // For a person's move the board input has written the coordinates already.
@@ -233,7 +242,7 @@ TEST_F(Recherche, unCoupQuiNeTientPlusSurLePlateauEstRefuse) {
     EXPECT_EQ(std::memcmp(avant, dicoPartie.plateauH, sizeof avant), 0);
     EXPECT_EQ(fenetre.messages,
               std::vector<std::string>(3, "Ce coup ne tient plus sur le plateau"));
-    EXPECT_EQ(fenetre.compter("ajouterLigneLST"), 0);
+    EXPECT_EQ(grilleLST.lignes[1][2], ""); // no row logged
     EXPECT_EQ(solutions.size(), 2u);
 }
 

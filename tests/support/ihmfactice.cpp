@@ -79,12 +79,6 @@ void IhmFactice::afficherTexte(ZoneTexte zone, const std::string& texte) {
     noter(std::string(zone == ZoneTexte::texte1 ? "afficherTexte1:" : "afficherTexte2:") + texte);
 }
 
-void IhmFactice::ajouterLigneLST(int points, const std::string& texte, int tuiles,
-                                 const std::string& position, const std::string& reglette) {
-    noter("ajouterLigneLST:" + std::to_string(points) + "|" + texte + "|" + std::to_string(tuiles) +
-          "|" + position + "|" + reglette);
-}
-
 void IhmFactice::activerMenusTour(bool actif) {
     noter(std::string("activerMenusTour:") + (actif ? "1" : "0"));
 }

@@ -46,9 +46,6 @@ public:
     void afficherTexte(ZoneTexte zone, const std::string& texte) override;
     void actualiserLST() override { noter("actualiserLST"); }
     void actualiserListeCoups() override { noter("actualiserListeCoups"); }
-    // Noted as "ajouterLigneLST:points|texte|tuiles|position|reglette".
-    void ajouterLigneLST(int points, const std::string& texte, int tuiles,
-                         const std::string& position, const std::string& reglette) override;
     void activerMenusTour(bool actif) override;
     void activerMinuterie(bool actif) override;
     void reinitialiserPartie() override { noter("reinitialiserPartie"); }
