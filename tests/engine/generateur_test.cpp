@@ -64,6 +64,21 @@ TEST_F(Generateur, leScoreCompteLesMotsCroisesEtLesMultiplicateurs) {
     }
 }
 
+// Values and multipliers from a file may make a total far beyond 16 bits: it is summed without
+// overflow and kept, like every score, as its low 16 bits.
+TEST_F(Generateur, unTotalDemesureGardeSesSeizeBitsBas) {
+    charger("ab\n");
+    partie.valeurs[1] = partie.valeurs[2] = 30000;
+    for (int c = 1; c <= 15; ++c)
+        partie.multMot[8][c] = 300;
+    chercherCoups("AB");
+    const int64_t exact = int64_t{60000} * 300 * 300;
+    const auto attendu = static_cast<int16_t>(static_cast<uint16_t>(exact & 0xFFFF));
+    ASSERT_EQ(solutions.size(), 2u);
+    EXPECT_EQ(solutions[0].score, attendu);
+    EXPECT_EQ(goodMove.score, attendu);
+}
+
 TEST_F(Generateur, leBonusVaAuCoupQuiPoseToutLeChevalet) {
     charger("abcdefg\n");
     for (auto [nbLettres, score] : {std::pair{7, 28 + 50}, std::pair{8, 28}}) {
