@@ -103,6 +103,19 @@ public:
     // For each edge, the codes of its list from it on (bit k for code k), so that the walk
     // goes straight to the edges it may take: built from arcs when a search starts.
     std::vector<uint32_t> codesListes;
+    // The letters that may stand before an anchor depend on the rack alone: the walk lists them
+    // once a search, in the order it takes them, and reads the list at each anchor. A rack with
+    // more of them than the capacity is walked anew at each anchor.
+    struct PartieGauche {
+        uint32_t arc;      // the edge of its last letter, without its end-of-word bit
+        uint32_t suivants; // the codes that may follow it and that the rack can still lay
+        uint8_t entree;    // its last letter as stacked (0 for the empty part)
+        uint8_t longueur;
+    };
+    std::vector<PartieGauche> partiesGauches;
+    enum class EtatPartiesGauches { aLister, listees, tropNombreuses };
+    EtatPartiesGauches etatPartiesGauches = EtatPartiesGauches::aLister;
+    size_t capacitePartiesGauches = 16384;
 
     std::string nomDico; // the loaded file; empty before the first load
 
@@ -175,7 +188,11 @@ private:
     bool peutEtendre(uint32_t arc, int position) const;
     uint32_t lettresPermises() const; // the letters the rack can lay, a blank standing for any
     uint8_t prendreLettre(uint32_t code);
+    void retirerLettre(uint8_t entree);
     void rendreLettre(uint8_t entree);
+    bool partiesGauchesListees();
+    bool listerPartiesGauches(uint32_t arc, int limite);
+    void parcourirPartiesGauches(int limite);
     void traiterAncre(int ancre, int ancrePrecedente);
 };
 

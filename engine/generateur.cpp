@@ -50,6 +50,8 @@ void DicoPartie::commencerRecherche() {
     if (codesListes.size() != arcs.size())
         indexerListes();
     solutions.clear();
+    partiesGauches.clear();
+    etatPartiesGauches = EtatPartiesGauches::aLister;
     pileLettres[0] = 0;
     sommetPile = 0;
     const int joueur = std::clamp<int>(partie.joueurCourant, 0, maxJoueurs - 1);
@@ -81,13 +83,16 @@ uint32_t DicoPartie::lettresPermises() const {
 // The letter itself when the rack holds it, else a blank (the caller knows that one of them is
 // left): a blank is never tried where the letter itself can be laid.
 uint8_t DicoPartie::prendreLettre(uint32_t k) {
-    if (comptesReglette[k] > 0) {
-        if (--comptesReglette[k] == 0)
-            lettresEnMain &= ~(1u << k);
-        return static_cast<uint8_t>(k);
-    }
-    --comptesReglette[indiceJoker];
-    return static_cast<uint8_t>(k + blancEmpile);
+    const auto entree = static_cast<uint8_t>(comptesReglette[k] > 0 ? k : k + blancEmpile);
+    retirerLettre(entree);
+    return entree;
+}
+
+void DicoPartie::retirerLettre(uint8_t entree) {
+    if (entree > 26)
+        --comptesReglette[indiceJoker];
+    else if (--comptesReglette[entree] == 0)
+        lettresEnMain &= ~(1u << entree);
 }
 
 void DicoPartie::rendreLettre(uint8_t entree) {
@@ -195,6 +200,10 @@ inline bool DicoPartie::peutEtendre(uint32_t arc, int position) const {
 
 // The letters of a list are tried in ascending code order, the list's own order.
 void DicoPartie::partieGauche(uint32_t arc, int limite) {
+    if (arc == racine && sommetPile == 0 && partiesGauchesListees()) {
+        parcourirPartiesGauches(limite);
+        return;
+    }
     // Without its end-of-word bit the prefix alone is never recorded as a word.
     const uint32_t prefixe = arc & ~bitFinDeMot;
     const int ancre = static_cast<int>(colonneAncre);
@@ -213,6 +222,65 @@ void DicoPartie::partieGauche(uint32_t arc, int limite) {
         partieGauche(arcDeCode(i, codes, k), limite - 1);
         --sommetPile;
         rendreLettre(entree);
+    }
+}
+
+bool DicoPartie::partiesGauchesListees() {
+    if (etatPartiesGauches == EtatPartiesGauches::aLister) {
+        const bool toutes = listerPartiesGauches(racine, std::min(tuilesEnMain - 1, maxLettres));
+        etatPartiesGauches =
+            toutes ? EtatPartiesGauches::listees : EtatPartiesGauches::tropNombreuses;
+        if (!toutes)
+            partiesGauches.clear();
+    }
+    return etatPartiesGauches == EtatPartiesGauches::listees;
+}
+
+// The walk of partieGauche, with each letter before the anchor listed instead of extended;
+// false as soon as the list would pass its capacity.
+bool DicoPartie::listerPartiesGauches(uint32_t arc, int limite) {
+    if (partiesGauches.size() == capacitePartiesGauches)
+        return false;
+    const uint32_t i = indexFils(arc);
+    partiesGauches.push_back({arc & ~bitFinDeMot, i == 0 ? 0 : codesListes[i] & lettresPermises(),
+                              pileLettres[sommetPile], static_cast<uint8_t>(sommetPile)});
+    if (limite == 0 || i == 0 || sommetPile + 1 >= tuilesEnMain)
+        return true;
+    const uint32_t codes = codesListes[i];
+    bool toutes = true;
+    for (uint32_t candidats = codes & lettresPermises(); candidats != 0 && toutes;
+         candidats &= candidats - 1) {
+        const auto k = static_cast<uint32_t>(std::countr_zero(candidats));
+        const uint8_t entree = prendreLettre(k);
+        pileLettres[++sommetPile] = entree;
+        toutes = listerPartiesGauches(arcDeCode(i, codes, k), limite - 1);
+        --sommetPile;
+        rendreLettre(entree);
+    }
+    return toutes;
+}
+
+// At the anchor, the parts of at most limite letters in the order listed; only those that the
+// anchor's square can follow lay their letters and go on.
+void DicoPartie::parcourirPartiesGauches(int limite) {
+    const int ancre = static_cast<int>(colonneAncre);
+    const uint32_t masque = masquesLigne[ancre];
+    uint8_t chemin[maxLettres + 1] = {};
+    for (const PartieGauche& g : partiesGauches) {
+        if (g.longueur > limite)
+            continue;
+        chemin[g.longueur] = g.entree;
+        if ((g.suivants & masque) == 0)
+            continue;
+        for (int d = 1; d <= g.longueur; ++d) {
+            pileLettres[d] = chemin[d];
+            retirerLettre(chemin[d]);
+        }
+        sommetPile = g.longueur;
+        etendreDroite(g.arc, ancre);
+        for (int d = g.longueur; d >= 1; --d)
+            rendreLettre(chemin[d]);
+        sommetPile = 0;
     }
 }
 

@@ -196,6 +196,7 @@ TEST_F(ForceBrute, leGenerateurTrouveLesMemesMeilleursCoupsQuUneEnumeration) {
     initGlobales();
     ASSERT_EQ(dicoPartie.nomDico, "mozalikf.dat");
 
+    const size_t capaciteNormale = dicoPartie.capacitePartiesGauches;
     int trouves = 0;
     for (int essai = 0; essai < 400; ++essai) {
         SCOPED_TRACE(essai);
@@ -242,6 +243,10 @@ TEST_F(ForceBrute, leGenerateurTrouveLesMemesMeilleursCoupsQuUneEnumeration) {
         }
         partie.caseDepart = regle.depart;
 
+        // The letters before an anchor listed once, or walked at each anchor when there are
+        // more of them than the list holds, from the start or part way.
+        const size_t capacites[] = {capaciteNormale, 0, 5};
+        dicoPartie.capacitePartiesGauches = capacites[essai % 3];
         std::string reglette;
         for (int i = tirer(1, 7); i > 0; --i)
             reglette += tirer(0, 6) == 0 ? '?' : lettreAuHasard();

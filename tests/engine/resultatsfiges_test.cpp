@@ -112,20 +112,25 @@ TEST_F(ResultatsFiges, lesMeilleursCoupsEtLeursEgalitesRestentCeuxQuiOntEteFiges
     ASSERT_TRUE(lirePositions(texte, positions, erreur)) << erreur;
     ASSERT_GE(positions.size(), 200u);
 
-    std::string obtenus;
-    for (const Position& p : positions) {
-        ASSERT_TRUE(installerPosition(p)) << p.ligne;
-        chercherPosition();
-        obtenus += resultat() + "\n";
-    }
     const std::string fichierAttendus = dossierDonnees + "positions.attendu";
-    if (figer)
-        ecrireOctets(fichierAttendus, obtenus);
-    const std::vector<std::string> attendus = lignes(lireOctets(fichierAttendus));
-    const std::vector<std::string> trouves = lignes(obtenus);
-    ASSERT_EQ(trouves.size(), attendus.size());
-    for (size_t i = 0; i < trouves.size(); ++i)
-        EXPECT_EQ(trouves[i], attendus[i]) << "position de la ligne " << positions[i].ligne;
+    // The letters before an anchor listed once a search, then walked at each anchor.
+    for (size_t capacite : {dicoPartie.capacitePartiesGauches, size_t{0}}) {
+        SCOPED_TRACE(capacite);
+        dicoPartie.capacitePartiesGauches = capacite;
+        std::string obtenus;
+        for (const Position& p : positions) {
+            ASSERT_TRUE(installerPosition(p)) << p.ligne;
+            chercherPosition();
+            obtenus += resultat() + "\n";
+        }
+        if (figer)
+            ecrireOctets(fichierAttendus, obtenus);
+        const std::vector<std::string> attendus = lignes(lireOctets(fichierAttendus));
+        const std::vector<std::string> trouves = lignes(obtenus);
+        ASSERT_EQ(trouves.size(), attendus.size());
+        for (size_t i = 0; i < trouves.size(); ++i)
+            EXPECT_EQ(trouves[i], attendus[i]) << "position de la ligne " << positions[i].ligne;
+    }
     EXPECT_TRUE(fenetre.messages.empty());
 }
 
