@@ -23,11 +23,34 @@ std::vector<saisieDP> coupsRetenus;
 GrilleLST grilleLST; // the move log that the main window shows
 std::string langue;
 std::string cheminSauvegarde;
+std::string repCourant;
+std::string policeLST;
 
 // Plain globals, zero before anything runs.
 FichProf* fichierMessages;
 char tamponMessage[256];
 bool utiliserRepCourant;
+bool sansBoutons;
+bool peauChoisie;
+int16_t joueurTic;
+bool chronoEnMarche;
+bool tempsEcoule;
+uint32_t couleurLST;
+uint32_t couleurFixeLST;
+uint32_t couleurPoliceLST;
+int16_t taillePoliceLST;
+
+namespace {
+void razReglagesFenetre() {
+    sansBoutons = false;
+    peauChoisie = false;
+    joueurTic = 0;
+    chronoEnMarche = false;
+    tempsEcoule = false;
+    couleurLST = couleurFixeLST = couleurPoliceLST = 0;
+    taillePoliceLST = 0;
+}
+} // namespace
 
 void initGlobales() {
     partie = Partie();
@@ -42,19 +65,25 @@ void initGlobales() {
     langue = "fr";
     goodMove = GoodMove();
     cheminSauvegarde.clear();
+    repCourant.clear();
+    policeLST.clear();
     delete fichierMessages;
     fichierMessages = nullptr;
     tamponMessage[0] = '\0';
     utiliserRepCourant = false;
+    razReglagesFenetre();
     grilleLST = GrilleLST();
     traduireEntetesLST(); // French: no catalogue is open yet
 }
 
 void detruireGlobales() {
     grilleLST = GrilleLST();
+    razReglagesFenetre();
     utiliserRepCourant = false;
     delete fichierMessages;
     fichierMessages = nullptr;
+    policeLST.clear();
+    repCourant.clear();
     cheminSauvegarde.clear();
     goodMove = GoodMove();
     langue.clear();

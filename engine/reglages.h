@@ -1,8 +1,10 @@
 #pragma once
-// The main window's directory settings: where the best-score file, the game records and the
-// parameter sets are looked for. The main window sets them from the settings store; the
-// directory window changes them.
+// The settings held with the main window and read across the program: where the best-score
+// file, the game records and the parameter sets are looked for (set from the settings store,
+// changed by the directory window), the folder the program started in, the window's modes and
+// the turn clock's flags.
 
+#include <cstdint>
 #include <string>
 
 // The folder for saved files, ending with '/' (the main window's default is
@@ -10,3 +12,26 @@
 extern std::string cheminSauvegarde;
 // Look in the current directory first.
 extern bool utiliserRepCourant;
+// The current directory when the main window was built, without a final '/': relative skin
+// paths are taken from it, and the default skin lies in it.
+extern std::string repCourant;
+// Plain-window mode: every skin keeps the ordinary window frame.
+extern bool sansBoutons;
+// The skin command has been used: from then on each skin load starts from empty images and is
+// recorded as the last skin.
+extern bool peauChoisie;
+
+// The turn clock: the player whose tick is running (37: a tick that closed a duplicate turn by
+// time-out), the current person's clock is counting, the duplicate turn was closed because the
+// clock ran out.
+extern int16_t joueurTic;
+extern bool chronoEnMarche;
+extern bool tempsEcoule;
+
+// The move-log grid's own look before any skin changes it: the defaults of the skin's Recap
+// keys. Colours as r + 256 g + 65536 b.
+extern uint32_t couleurLST;
+extern uint32_t couleurFixeLST;
+extern uint32_t couleurPoliceLST;
+extern int16_t taillePoliceLST;
+extern std::string policeLST;

@@ -2,6 +2,7 @@
 
 #include "mainwindow/archivepeau.h"
 #include "mainwindow/contours.h"
+#include "mainwindow/dessin.h"
 #include "mainwindow/lecturepeau.h"
 #include "mainwindow/valeurspeau.h"
 #include "platform/chemins.h"
@@ -24,7 +25,23 @@ std::string fichierBouton(const std::string& nom) {
     return copie;
 }
 
+// Draws dessin at the button's place, clipped to its region when it has one.
+void dessinerBouton(QImage& ecran, const QImage& dessin, const BoutonPeau& bouton) {
+    if (ecran.isNull())
+        return;
+    QPainter peintre(&ecran);
+    if (!bouton.region.isEmpty())
+        peintre.setClipRegion(bouton.region);
+    peintre.drawImage(QPoint(bouton.x, bouton.y), dessin);
+}
+
+bool estBouton(int16_t i) {
+    return i >= 0 && i < nbBoutons;
+}
+
 } // namespace
+
+ImageBoutonIllisible::ImageBoutonIllisible(const std::string& nom) : std::runtime_error(nom) {}
 
 void lireImagesBoutons(const FichierIni& peau) {
     for (int16_t i = 0; i < nbBoutons; ++i)
@@ -81,10 +98,66 @@ void AffRgn(QImage& ecran, const std::string& image, int16_t i, bool contours) {
     }
     const QPoint coin(bouton.x, bouton.y);
     bouton.region = contours ? regionImage(dessin, coin) : QRegion(QRect(coin, dessin.size()));
-    if (ecran.isNull())
+    dessinerBouton(ecran, dessin, bouton);
+}
+
+void restaurerFondBouton(int16_t i) {
+    QImage* ecran = imageFenetre();
+    if (!estBouton(i) || !ecran || reglagesPeau.boutons[i].region.isEmpty())
         return;
-    QPainter peintre(&ecran);
-    if (!bouton.region.isEmpty())
-        peintre.setClipRegion(bouton.region);
-    peintre.drawImage(coin, dessin);
+    QPainter peintre(ecran);
+    peintre.setClipRegion(reglagesPeau.boutons[i].region);
+    peintre.drawImage(0, 0, imageFond);
+}
+
+void afficherImageBouton(const std::string& image, int16_t i) {
+    if (image.empty() || !estBouton(i))
+        return;
+    const BoutonPeau& bouton = reglagesPeau.boutons[i];
+    afficherTexte(reglagesPeau.texte1, bouton.imageNormale ? std::string() : bouton.hint,
+                  reglagesPeau.couleurTexte1);
+    QImage dessin;
+    if (!dessin.load(QString::fromStdString(image), "BMP")) {
+        signalerImageIllisible(image);
+        throw ImageBoutonIllisible(image);
+    }
+    if (QImage* ecran = imageFenetre())
+        dessinerBouton(*ecran, dessin, bouton);
+}
+
+void afficherBoutonPeau(int16_t i, bool actif) {
+    if (actif)
+        afficherImageBouton(reglagesPeau.boutons[i].bitmap1, i);
+    else
+        restaurerFondBouton(i);
+}
+
+int16_t boutonTouche(QPoint point) {
+    for (int16_t i = 0; i < nbBoutons; ++i) {
+        const BoutonPeau& bouton = reglagesPeau.boutons[i];
+        if (bouton.boutonActif && bouton.region.contains(point))
+            return i;
+    }
+    return -1;
+}
+
+void survolerBoutons(QPoint point) {
+    const int16_t touche = boutonTouche(point);
+    int16_t& survole = reglagesPeau.boutonSurvole;
+    if (estBouton(survole) && survole != touche) {
+        BoutonPeau& quitte = reglagesPeau.boutons[survole];
+        if (!quitte.imageNormale && !quitte.bitmap1.empty()) {
+            quitte.imageNormale = true;
+            afficherImageBouton(quitte.bitmap1, survole);
+        }
+        survole = -1;
+    }
+    if (touche >= 0 && touche != survole) {
+        survole = touche;
+        BoutonPeau& entre = reglagesPeau.boutons[touche];
+        if (entre.imageNormale && !entre.bitmap2.empty()) {
+            entre.imageNormale = false;
+            afficherImageBouton(entre.bitmap2, touche);
+        }
+    }
 }

@@ -5,8 +5,10 @@
 #include "mainwindow/reglagespeau.h"
 
 #include <QImage>
+#include <QPoint>
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 class FichierIni;
@@ -34,3 +36,24 @@ void effacerImagesBouton(int16_t i);
 // draws the image into ecran, clipped to it. An image that cannot be read is told, and the
 // button is left without a region.
 void AffRgn(QImage& ecran, const std::string& image, int16_t i, bool contours);
+
+// A button image that could not be read when the button was drawn (already told).
+class ImageBoutonIllisible : public std::runtime_error {
+public:
+    explicit ImageBoutonIllisible(const std::string& nom);
+};
+
+// At run time, in the window's picture (imageFenetre()):
+// The background shows again over button i's region; nothing when it has none.
+void restaurerFondBouton(int16_t i);
+// Draws the image file as button i's look, clipped to its region (unclipped without one), after
+// writing the button's hint in the message area while it is highlighted, or clearing the area.
+// An empty name draws nothing; a file that cannot be read throws ImageBoutonIllisible.
+void afficherImageBouton(const std::string& image, int16_t i);
+// The enabled look (the normal image) or the disabled look (the background).
+void afficherBoutonPeau(int16_t i, bool actif);
+// The button under the point: the first active one whose region holds it; -1 for none.
+int16_t boutonTouche(QPoint point);
+// Follows the mouse at point: the button it leaves takes its normal look again, the button it
+// enters its highlighted look with its hint.
+void survolerBoutons(QPoint point);

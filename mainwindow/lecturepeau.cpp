@@ -194,10 +194,12 @@ void lireCacherContour(const FichierIni& peau, bool sansBoutons) {
         !sansBoutons && lireOuDefaut(peau, "General", "CacherContourFenetre", "vrai") == "vrai";
 }
 
-void lireImagesFond(const FichierIni& peau) {
-    chargerImage(imageFond, lire(peau, "General", "FondsBmp"));
+bool lireImagesFond(const FichierIni& peau) {
+    const std::string fond = lire(peau, "General", "FondsBmp");
+    const bool lu = chargerImage(imageFond, fond);
     chargerImage(imageDeplacement, lire(peau, "General", "Deplact"));
     chargerImage(imageFondLettre, lire(peau, "General", "FdsLet"));
+    return fond.empty() ? !imageFond.isNull() : lu;
 }
 
 void lireCaseDepartEtVariantes(const FichierIni& peau) {

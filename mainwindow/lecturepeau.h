@@ -54,8 +54,9 @@ void lirePolices(const FichierIni& peau);
 void lireTextes(const FichierIni& peau);
 // Whether the window goes without its frame; never in plain-window mode.
 void lireCacherContour(const FichierIni& peau, bool sansBoutons);
-// The background, the hover image and the letter background.
-void lireImagesFond(const FichierIni& peau);
+// The background, the hover image and the letter background. False when the skin leaves no
+// background to show: its image could not be read, or it names none and none was loaded before.
+bool lireImagesFond(const FichierIni& peau);
 // The start square and the joker and duplicate switches.
 void lireCaseDepartEtVariantes(const FichierIni& peau);
 // The six square images.

@@ -3,6 +3,7 @@
 // buttons, outline and rule options) and the skin's images. Zero until a skin is loaded;
 // changed by the skin loader, the buttons and the mouse handling.
 
+#include <QColor>
 #include <QImage>
 #include <QRect>
 #include <QRegion>
@@ -17,6 +18,14 @@ constexpr int nbJoueursPeau = 4;
 
 // Colours are kept as r + 256 g + 65536 b, as skins write them.
 using CouleurPeau = uint32_t;
+
+inline QColor couleurQt(CouleurPeau c) {
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+inline CouleurPeau couleurPeau(const QColor& c) {
+    return static_cast<CouleurPeau>(c.red()) | static_cast<CouleurPeau>(c.green()) << 8 |
+           static_cast<CouleurPeau>(c.blue()) << 16;
+}
 
 // Left, top, width and height in pixels of the window's client area.
 struct RectPeau {

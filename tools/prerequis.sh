@@ -2,7 +2,7 @@
 # Installs the Debian packages that the build, the game and the tests need, when missing.
 set -euo pipefail
 
-paquets=(g++ make cmake pkg-config qt6-base-dev libzip-dev wfrench fonts-dejavu-core
+paquets=(g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins libzip-dev wfrench fonts-dejavu-core
          libgtest-dev libgmock-dev libbenchmark-dev)
 
 manquants=()

@@ -1,0 +1,20 @@
+#pragma once
+// Loading a skin into the main window: its look, size, place and outline, its buttons, the rules
+// it sets, its word list and best-score file; then, unless the game is kept, a reset and the
+// welcome banner. A skin that cannot be used is replaced by the default skin; when the default
+// skin cannot be used either, the window gives up.
+
+#include <string>
+
+class TForm1;
+
+// Loads the skin file chemin (a relative path is taken from the start folder). With
+// garderPartie the game state is left alone: no reset, no banner. True when a skin is in use
+// afterwards: the one asked for, the one in use before when it was refused, or the default skin.
+bool chargerPeau(TForm1* fenetre, std::string chemin, bool garderPartie);
+
+// The default skin, in the start folder.
+std::string cheminPeauDefaut();
+
+// "Bonjour" across the board, in the three board fonts; only drawn: the board stays empty.
+void afficherBienvenue();

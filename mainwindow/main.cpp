@@ -1,0 +1,25 @@
+// Mozalik: the application, the program's global objects, the main window and its message loop.
+
+#include "engine/globales.h"
+#include "mainwindow/tform1.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    // The window's shape needs X11: under Wayland the program runs through XWayland.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("Mozalik");
+    initGlobales();
+    int code = EXIT_FAILURE;
+    {
+        TForm1 fenetre;
+        if (fenetre.FormCreate())
+            code = application.exec();
+    }
+    detruireGlobales();
+    return code;
+}

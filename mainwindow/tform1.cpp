@@ -1,0 +1,425 @@
+#include "mainwindow/tform1.h"
+
+#include "engine/fichprof.h"
+#include "engine/hasard.h"
+#include "engine/lst.h"
+#include "engine/partie.h"
+#include "engine/reglages.h"
+#include "engine/traduire.h"
+#include "mainwindow/archivepeau.h"
+#include "mainwindow/boutonspeau.h"
+#include "mainwindow/chargementpeau.h"
+#include "mainwindow/dessin.h"
+#include "mainwindow/reglagesfenetre.h"
+#include "mainwindow/reglagespeau.h"
+#include "mainwindow/reinitialisation.h"
+#include "platform/chemins.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+
+#include <cstdlib>
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+// The engine's end of game (its scoring and best scores) comes with the turn flow, which is also
+// the only way a game starts. Until then this stands in for it: while a game runs it asks as
+// the end of game does, and stops the game when the user agrees.
+void finDePartie() {
+    if (partie.partieEnCours &&
+        ihm().confirmer(
+            traduire("Une partie est en cours,\nVoulez-vous vraiment l'interrompre ? ")))
+        partie.setPartieEnCours(false);
+}
+
+// A command's caption and shortcut from its translated text "caption|shortcut".
+void legendeMenu(QAction& action, const std::string& texte) {
+    std::string legende, raccourci;
+    decouperLegende(traduire(texte), legende, raccourci);
+    action.setText(QString::fromStdString(legende));
+    action.setShortcut(QKeySequence(QString::fromStdString(raccourci)));
+}
+
+} // namespace
+
+QImage* imageFenetre() {
+    if (!Form1)
+        return nullptr;
+    Form1->update(); // what is drawn shows at the next paint
+    return &Form1->imgFonds;
+}
+
+void repeindreFenetre() {
+    if (Form1)
+        Form1->repaint();
+}
+
+TForm1::TForm1() {
+    Form1 = this;
+    installerIhm(this);
+    setWindowTitle("Mozalik");
+    setMouseTracking(true);
+    delete fichierMessages;
+    fichierMessages = new FichProf("msgmenus.ini", 1, 1);
+    lireReglagesFenetre();
+    repCourant = repertoireCourant();
+    libererImagesPeau();
+    peauChoisie = false;
+    const ApparenceGrille grille = LST.apparence();
+    couleurLST = grille.fond;
+    couleurFixeLST = grille.fixe;
+    couleurPoliceLST = grille.police;
+    taillePoliceLST = grille.taillePolice;
+    policeLST = grille.nomPolice;
+
+    ListBox1.hide();
+    ListBox2.hide();
+    Edit1.setMaxLength(maxLettres);
+    Edit1.installEventFilter(this);
+    connect(&Edit1, &QLineEdit::textEdited, this, [this](const QString& texte) {
+        const int curseur = Edit1.cursorPosition();
+        Edit1.setText(texte.toUpper());
+        Edit1.setCursorPosition(curseur);
+    });
+    connect(&LST, &TableLST::ligneChoisie, this, [this](int ligne) {
+        grilleLST.choisirLigne(ligne);
+        LSTSelectCell(ligne);
+    });
+    connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(&Chargerunepeau1, &QAction::triggered, this, &TForm1::Chargerunepeau1Click);
+    connect(&Quitter1, &QAction::triggered, this, &TForm1::Quitter1Click);
+    addAction(&Chargerunepeau1);
+    addAction(&Quitter1);
+}
+
+TForm1::~TForm1() {
+    if (&ihm() == this)
+        installerIhm(nullptr);
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+bool TForm1::FormCreate() {
+    partie.setNomParametres("vokalfr");
+    Timer1.setInterval(1000);
+    ListBox1.move(LST.pos());
+    partie.setRetourEnCours(false);
+    partie.caseDepart = {8, 8};
+    partie.setModeResolution(0);
+    initHasard();
+    partie.setFichierParametres("defaut.mzd");
+    std::string chemin = lireDernierePeau();
+    if (chemin.empty())
+        chemin = cheminPeauDefaut();
+    traduireMenus();
+    if (!::chargerPeau(this, chemin, false))
+        return false;
+    traduireEntetesLST();
+    LST.setVisible(!partie.duplicate);
+    ::afficherTexte(reglagesPeau.texte2, "Mozalik v3.6", reglagesPeau.couleurTexte2);
+    ::afficherTexte(reglagesPeau.texte1, "Mozalik v3.6", reglagesPeau.couleurTexte1);
+    return true;
+}
+
+void TForm1::FormClose() {
+    if (partie.partieEnCours) {
+        partie.setPartieEnCours(false);
+        finDePartie();
+    }
+    Timer1.stop();
+    libererImagesPeau();
+    if (!archivePeau.empty())
+        effacerImagesBoutons();
+    zipPeau.fermer();
+    delete fichierMessages;
+    fichierMessages = nullptr;
+}
+
+void TForm1::Quitter1Click() {
+    if (partie.partieEnCours) {
+        finDePartie();
+        if (partie.partieEnCours)
+            return;
+    }
+    close();
+}
+
+void TForm1::Chargerunepeau1Click() {
+    if (partie.partieEnCours) {
+        finDePartie();
+        if (partie.partieEnCours)
+            return;
+    }
+    const std::optional<std::string> chemin = choisirFichierPeau();
+    if (!chemin)
+        return;
+    peauChoisie = true;
+    ::chargerPeau(this, *chemin, false);
+}
+
+std::optional<std::string> TForm1::choisirFichierPeau() {
+    QFileDialog OpenDialog1(this, QString(), QString::fromStdString(repCourant), "Peau (*.peau)");
+    OpenDialog1.setDefaultSuffix("peau");
+    OpenDialog1.setFileMode(QFileDialog::ExistingFile);
+    if (OpenDialog1.exec() != QDialog::Accepted || OpenDialog1.selectedFiles().isEmpty())
+        return std::nullopt;
+    return OpenDialog1.selectedFiles().front().toStdString();
+}
+
+void TForm1::actionBouton(int16_t i) {
+    Edit1.setFocus();
+    switch (i) {
+    case 5:
+        Quitter1Click();
+        break;
+    case 6:
+        showMinimized();
+        break;
+    default:
+        // Pass, exchange, undo, search and play come with the turn flow; until a game can start
+        // their buttons are never active outside duplicate mode.
+        break;
+    }
+}
+
+void TForm1::Timer1Timer() {
+    // The turn driver comes with the turn flow; the timer is only switched on by a new game.
+}
+
+void TForm1::LSTSelectCell(int ligne) {
+    ::afficherPlateau();
+    if (ligne < 1 || ligne >= grilleLST.nbLignes())
+        return;
+    if (std::strtol(grilleLST.lignes[ligne][1].c_str(), nullptr, 10) > 0)
+        apercuHistorique(static_cast<int16_t>(ligne));
+}
+
+void TForm1::interfaceJeu(bool actif) {
+    for (int16_t i = 0; i < 5; ++i)
+        afficherBoutonPeau(i, i < 3 ? actif : !actif);
+    if (actif)
+        Edit1.resize(0, 0);
+    else
+        Edit1.resize(reglagesPeau.largeurSaisie, reglagesPeau.hauteurSaisie);
+    activerMenusTour(actif);
+}
+
+void TForm1::traduireMenus() {
+    legendeMenu(Chargerunepeau1, "&Charger une peau|Ctrl+C");
+    legendeMenu(Quitter1, "&Quitter|Ctrl+Q");
+}
+
+void TForm1::preparerChargement() {
+    hide();
+    Timer1.stop();
+}
+
+void TForm1::appliquerApparenceGrille(const ApparenceGrille& apparence) {
+    LST.appliquer(apparence);
+    QPalette couleurs = ListBox1.palette();
+    couleurs.setColor(QPalette::Base, couleurQt(apparence.fond));
+    couleurs.setColor(QPalette::Text, couleurQt(apparence.police));
+    ListBox1.setPalette(couleurs);
+    ListBox1.setFont(LST.font());
+}
+
+void TForm1::placerGrille() {
+    const RectPeau& g = reglagesPeau.grille;
+    ListBox1.setGeometry(g.x, g.y, g.largeur, g.hauteur);
+    LST.setGeometry(ListBox1.geometry());
+    grilleLST.lignesVisibles = g.hauteur / TableLST::hauteurLigne;
+}
+
+void TForm1::choisirCadre(bool sansCadre) {
+    setWindowFlags(sansCadre ? Qt::Window | Qt::FramelessWindowHint : Qt::Window);
+}
+
+void TForm1::prendreFond() {
+    imgFonds = imageFond.copy();
+    setFixedSize(imgFonds.size());
+}
+
+void TForm1::centrer() {
+    const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (ecran) {
+        const QSize taille = ecran->geometry().size();
+        move(taille.width() / 2 - width() / 2, taille.height() / 2 - height() / 2);
+    }
+    QCursor::setPos(pos());
+}
+
+void TForm1::formerFenetre(const std::optional<QRegion>& forme) {
+    if (!forme)
+        return;
+    if (forme->isEmpty())
+        clearMask();
+    else
+        setMask(*forme);
+}
+
+void TForm1::abandonner() {
+    abandon_ = true;
+    close();
+    QCoreApplication::exit(EXIT_FAILURE);
+}
+
+void TForm1::afficherMessage(const std::string& texte) {
+    QMessageBox boite(QMessageBox::NoIcon, windowTitle(), QString::fromStdString(texte),
+                      QMessageBox::Ok, this);
+    boite.exec();
+}
+
+bool TForm1::confirmer(const std::string& texte) {
+    QMessageBox boite(QMessageBox::Question, "Confirmation", QString::fromStdString(texte),
+                      QMessageBox::Yes | QMessageBox::No, this);
+    return boite.exec() == QMessageBox::Yes;
+}
+
+bool TForm1::saisirTexte(const std::string& titre, const std::string& invite, std::string& texte) {
+    bool ok = false;
+    const QString saisi =
+        QInputDialog::getText(this, QString::fromStdString(titre), QString::fromStdString(invite),
+                              QLineEdit::Normal, QString::fromStdString(texte), &ok);
+    if (ok)
+        texte = saisi.toStdString();
+    return ok;
+}
+
+void TForm1::afficherPlateau() {
+    ::afficherPlateau();
+}
+
+void TForm1::afficherReglettes() {
+    ::afficherReglettes();
+}
+
+void TForm1::afficherNombre(int16_t n, int16_t element) {
+    ::afficherNombre(n, element);
+}
+
+void TForm1::actualiserJoueurEnCours() {
+    ::actualiserJoueurEnCours();
+}
+
+void TForm1::afficherJoueurEnCours() {
+    ::afficherJoueurEnCours();
+}
+
+void TForm1::afficherNomJoueur(int16_t joueur) {
+    ::afficherNomJoueur(joueur);
+}
+
+void TForm1::afficherScoreJoueur(int16_t joueur) {
+    ::afficherScoreJoueur(joueur);
+}
+
+void TForm1::afficherTexte(ZoneTexte zone, const std::string& texte) {
+    const ReglagesPeau& r = reglagesPeau;
+    if (zone == ZoneTexte::texte1)
+        ::afficherTexte(r.texte1, texte, r.couleurTexte1);
+    else
+        ::afficherTexte(r.texte2, texte, r.couleurTexte2);
+}
+
+void TForm1::actualiserLST() {
+    if (LST.montrer(grilleLST))
+        LSTSelectCell(grilleLST.ligneCourante);
+}
+
+void TForm1::actualiserListeCoups() {
+    // The found-moves lines come with the move search.
+}
+
+void TForm1::activerMenusTour(bool actif) {
+    BoutonPeau* b = reglagesPeau.boutons;
+    b[0].boutonActif = actif;
+    b[1].boutonActif = actif;
+    b[2].boutonActif = actif ? !partie.joker : partie.duplicate;
+}
+
+void TForm1::activerMinuterie(bool actif) {
+    if (actif)
+        Timer1.start();
+    else
+        Timer1.stop();
+}
+
+void TForm1::reinitialiserPartie() {
+    ListBox1.clear();
+    ListBox2.clear();
+    ::reinitialiserPartie();
+}
+
+void TForm1::modeRecherche(bool actif) {
+    reglagesPeau.boutons[3].boutonActif = actif;
+    reglagesPeau.boutons[4].boutonActif = actif;
+    ListBox1.setEnabled(actif);
+    ListBox1.setVisible(actif);
+    // A duplicate game keeps no move log: its grid stays hidden.
+    LST.setVisible(!actif && !partie.duplicate);
+}
+
+void TForm1::changerTitre(const std::string& titre) {
+    setWindowTitle(QString::fromStdString(titre));
+}
+
+bool TForm1::chargerPeau(const std::string& chemin, bool garderPartie) {
+    return ::chargerPeau(this, chemin, garderPartie);
+}
+
+bool TForm1::choisirRepertoire() {
+    // The directory window comes with the dialogs.
+    return false;
+}
+
+void TForm1::paintEvent(QPaintEvent*) {
+    QPainter peintre(this);
+    peintre.drawImage(0, 0, imgFonds);
+}
+
+void TForm1::closeEvent(QCloseEvent* evenement) {
+    FormClose();
+    evenement->accept();
+}
+
+void TForm1::mouseMoveEvent(QMouseEvent* evenement) {
+    try {
+        survolerBoutons(evenement->position().toPoint());
+    } catch (const std::exception&) {
+        // An image that could not be read has been told; the button keeps its look.
+    }
+}
+
+void TForm1::mouseReleaseEvent(QMouseEvent* evenement) {
+    if (evenement->button() == Qt::LeftButton && rect().contains(evenement->position().toPoint()))
+        imgFondsClick();
+}
+
+void TForm1::imgFondsClick() {
+    const int16_t bouton = reglagesPeau.boutonSurvole;
+    if (bouton >= 0 && bouton < nbBoutons)
+        actionBouton(bouton);
+}
+
+bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
+    // The entry field keeps no key that is one of the window's shortcuts.
+    if (objet == &Edit1 && evenement->type() == QEvent::ShortcutOverride) {
+        const auto* touche = static_cast<QKeyEvent*>(evenement);
+        const QKeySequence sequence(touche->keyCombination());
+        for (const QAction* action : actions())
+            if (action->shortcut() == sequence) {
+                evenement->ignore();
+                return true;
+            }
+    }
+    return QWidget::eventFilter(objet, evenement);
+}

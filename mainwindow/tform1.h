@@ -1,0 +1,114 @@
+#pragma once
+// The main window. Its picture imgFonds is the whole skinned window: every drawing goes into it
+// (mainwindow/dessin.h) and painting only shows it. Over it lie the move log LST, the found-moves
+// list ListBox1 in the same place, the hidden trace list ListBox2 and the solving-mode entry
+// Edit1. The window is the engine's Ihm: it installs itself when it is built.
+
+#include "engine/ihm.h"
+#include "mainwindow/grillelst.h"
+#include "mainwindow/lecturepeau.h"
+
+#include <QAction>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTimer>
+#include <QWidget>
+
+#include <optional>
+#include <string>
+
+class QRegion;
+
+class TForm1 : public QWidget, public Ihm {
+    Q_OBJECT
+public:
+    // Opens the message catalogue "msgmenus.ini" of the current directory, reads the window's
+    // settings and the current directory, keeps the grid's own look.
+    TForm1();
+    ~TForm1() override;
+
+    // Once the window is built, before it is shown: the start-up defaults, the last skin (or
+    // the default one), the grid's headings and the greeting. False when no skin could be
+    // shown: the window has then given up (abandonnee()).
+    bool FormCreate();
+    // Whatever closes the window: a running game is ended without a question, the skin's
+    // images and extracted files go, the catalogue is deleted.
+    void FormClose();
+
+    // Commands.
+    void Quitter1Click();
+    void Chargerunepeau1Click();
+    void actionBouton(int16_t i);
+    void Timer1Timer();
+    void LSTSelectCell(int ligne);
+
+    // The game interface (true) or the solving interface (false): the turn buttons or the
+    // search buttons, the entry zone hidden or at the skin's size.
+    void interfaceJeu(bool actif);
+    // Captions and shortcuts of the window's commands, in the current language.
+    void traduireMenus();
+
+    // What a skin load does to the window.
+    void preparerChargement();
+    void appliquerApparenceGrille(const ApparenceGrille& apparence);
+    void placerGrille();
+    void choisirCadre(bool sansCadre);
+    void prendreFond();
+    void centrer();
+    void formerFenetre(const std::optional<QRegion>& forme);
+
+    // No skin can be shown: the window closes and the program ends.
+    void abandonner();
+    bool abandonnee() const { return abandon_; }
+
+    // Ihm.
+    void afficherMessage(const std::string& texte) override;
+    bool confirmer(const std::string& texte) override;
+    bool saisirTexte(const std::string& titre, const std::string& invite,
+                     std::string& texte) override;
+    void afficherPlateau() override;
+    void afficherReglettes() override;
+    void afficherNombre(int16_t n, int16_t element) override;
+    void actualiserJoueurEnCours() override;
+    void afficherJoueurEnCours() override;
+    void afficherNomJoueur(int16_t joueur) override;
+    void afficherScoreJoueur(int16_t joueur) override;
+    void afficherTexte(ZoneTexte zone, const std::string& texte) override;
+    void actualiserLST() override;
+    void actualiserListeCoups() override;
+    void activerMenusTour(bool actif) override;
+    void activerMinuterie(bool actif) override;
+    void reinitialiserPartie() override;
+    void modeRecherche(bool actif) override;
+    void changerTitre(const std::string& titre) override;
+    bool chargerPeau(const std::string& chemin, bool garderPartie) override;
+    bool choisirRepertoire() override;
+
+    // Components.
+    QImage imgFonds;
+    TableLST LST{this};
+    QListWidget ListBox1{this};
+    QListWidget ListBox2{this};
+    QLineEdit Edit1{this};
+    QTimer Timer1;
+    QAction Chargerunepeau1{this};
+    QAction Quitter1{this};
+
+protected:
+    void paintEvent(QPaintEvent* evenement) override;
+    void closeEvent(QCloseEvent* evenement) override;
+    void mouseMoveEvent(QMouseEvent* evenement) override;
+    void mouseReleaseEvent(QMouseEvent* evenement) override;
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+    // The skin file the user chooses in the skin folder; nothing when cancelled.
+    virtual std::optional<std::string> choisirFichierPeau();
+
+private:
+    void imgFondsClick();
+
+    bool abandon_ = false;
+};
+
+extern TForm1* Form1;
