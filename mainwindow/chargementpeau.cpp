@@ -70,7 +70,9 @@ void remettreControles(TForm1& fenetre) {
 // unusable.
 Issue appliquerPeau(TForm1& fenetre, const std::string& chemin, bool garderPartie) {
     const FichierIni peau(chemin);
-    if (peauDejaChargee(peau))
+    // A skin whose load failed is not in use: loading it again (the default skin's fallback
+    // after its own failure) is never skipped.
+    if (peauEnService && peauDejaChargee(peau))
         return Issue::inchangee;
     lireLangue(peau);
     fenetre.traduireMenus();

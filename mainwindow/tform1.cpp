@@ -49,6 +49,13 @@ void legendeMenu(QAction& action, const std::string& texte) {
     action.setShortcut(QKeySequence(QString::fromStdString(raccourci)));
 }
 
+// A box opened while the window is hidden (during a skin load) must not end the program when it
+// closes, as the last window of the program would.
+int ouvrirBoite(QDialog& boite) {
+    boite.setAttribute(Qt::WA_QuitOnClose, false);
+    return boite.exec();
+}
+
 } // namespace
 
 QImage* imageFenetre() {
@@ -275,23 +282,24 @@ void TForm1::abandonner() {
 void TForm1::afficherMessage(const std::string& texte) {
     QMessageBox boite(QMessageBox::NoIcon, windowTitle(), QString::fromStdString(texte),
                       QMessageBox::Ok, this);
-    boite.exec();
+    ouvrirBoite(boite);
 }
 
 bool TForm1::confirmer(const std::string& texte) {
     QMessageBox boite(QMessageBox::Question, "Confirmation", QString::fromStdString(texte),
                       QMessageBox::Yes | QMessageBox::No, this);
-    return boite.exec() == QMessageBox::Yes;
+    return ouvrirBoite(boite) == QMessageBox::Yes;
 }
 
 bool TForm1::saisirTexte(const std::string& titre, const std::string& invite, std::string& texte) {
-    bool ok = false;
-    const QString saisi =
-        QInputDialog::getText(this, QString::fromStdString(titre), QString::fromStdString(invite),
-                              QLineEdit::Normal, QString::fromStdString(texte), &ok);
-    if (ok)
-        texte = saisi.toStdString();
-    return ok;
+    QInputDialog boite(this);
+    boite.setWindowTitle(QString::fromStdString(titre));
+    boite.setLabelText(QString::fromStdString(invite));
+    boite.setTextValue(QString::fromStdString(texte));
+    if (ouvrirBoite(boite) != QDialog::Accepted)
+        return false;
+    texte = boite.textValue().toStdString();
+    return true;
 }
 
 void TForm1::afficherPlateau() {
