@@ -24,9 +24,6 @@ namespace {
 
 // The default skin's load is running: when it fails too, there is nothing left to try.
 bool secoursTente = false;
-// A skin is in use: its load went through to the end. False from the moment a load starts
-// changing things until it ends.
-bool peauEnService = false;
 
 // A skin that cannot be used after its load has begun changing things.
 class PeauInutilisable : public std::exception {};
@@ -72,7 +69,7 @@ Issue appliquerPeau(TForm1& fenetre, const std::string& chemin, bool garderParti
     const FichierIni peau(chemin);
     // A skin whose load failed is not in use: loading it again (the default skin's fallback
     // after its own failure) is never skipped.
-    if (peauEnService && peauDejaChargee(peau))
+    if (fenetre.peauEnService && peauDejaChargee(peau))
         return Issue::inchangee;
     lireLangue(peau);
     fenetre.traduireMenus();
@@ -82,7 +79,7 @@ Issue appliquerPeau(TForm1& fenetre, const std::string& chemin, bool garderParti
     if (!archive)
         return Issue::refusee;
 
-    peauEnService = false;
+    fenetre.peauEnService = false;
     partie.cheminPeau = chemin;
     partie.setNomParametres(nomFichier(chemin));
     effacerImagesBoutons(); // those of the skin before, when it had an archive
@@ -137,7 +134,7 @@ Issue appliquerPeau(TForm1& fenetre, const std::string& chemin, bool garderParti
         if (partie.dimension == 15 && lireInvite(peau))
             afficherBienvenue();
     }
-    peauEnService = true;
+    fenetre.peauEnService = true;
     return Issue::chargee;
 }
 
@@ -161,7 +158,7 @@ bool chargerPeau(TForm1* fenetre, std::string chemin, bool garderPartie) {
     bool echec = false;
     try {
         issue = appliquerPeau(*fenetre, chemin, garderPartie);
-        echec = issue == Issue::refusee && !peauEnService; // nothing to keep in use
+        echec = issue == Issue::refusee && !fenetre->peauEnService; // nothing to keep in use
     } catch (...) {
         echec = true;
     }
@@ -178,9 +175,9 @@ bool chargerPeau(TForm1* fenetre, std::string chemin, bool garderPartie) {
     } else if (issue == Issue::chargee && peauChoisie) {
         noterDernierePeau(chemin);
     }
-    if (!peauEnService && !secoursTente)
+    if (!fenetre->peauEnService && !secoursTente)
         fenetre->abandonner();
-    return peauEnService;
+    return fenetre->peauEnService;
 }
 
 void afficherBienvenue() {

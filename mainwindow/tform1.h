@@ -61,6 +61,9 @@ public:
     // No skin can be shown: the window closes and the program ends.
     void abandonner();
     bool abandonnee() const { return abandon_; }
+    // A skin is in use: its load went through to the end. False from the moment a load starts
+    // changing things until it ends.
+    bool peauEnService = false;
 
     // Ihm.
     void afficherMessage(const std::string& texte) override;
