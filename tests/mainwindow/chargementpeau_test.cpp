@@ -1,0 +1,309 @@
+#include "mainwindow/chargementpeau.h"
+
+#include "engine/champs.h"
+#include "engine/dicopartie.h"
+#include "engine/historique.h"
+#include "engine/lst.h"
+#include "engine/partie.h"
+#include "engine/reglages.h"
+#include "engine/traduire.h"
+#include "fenetretest.h"
+#include "mainwindow/archivepeau.h"
+#include "mainwindow/dessin.h"
+#include "peautest.h"
+#include "platform/chemins.h"
+#include "platform/registre.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+namespace {
+
+using Messages = std::vector<std::string>;
+
+const char* const messageSecours =
+    "PB lors du chargement de la peau ! on charge la peau par défaut.";
+const char* const messageSecoursEchoue =
+    "PB lors du chargement de la peau par défaut. utilisez vexmodo.exe ou contactez l'auteur";
+const char* const messageImage = "(AffRgn) PB lors du chargement de l'image : absent.bmp";
+
+class ChargementPeau : public AvecFenetre {
+protected:
+    // The default skin in the start folder, the small skin's copy.
+    std::string ecrireDefaut() { return peau.ecrire("mozalik640_480.peau"); }
+
+    // Loads a skin; the messages of the load alone are kept.
+    bool charger(const std::string& chemin, bool garderPartie = false) {
+        fenetre->messages.clear();
+        return fenetre->chargerPeau(chemin, garderPartie);
+    }
+
+    QRgb glyphe(int e, int g) const { return mini::couleurGlyphe(e, g); }
+    QRgb centre(int ligne, int colonne) const { return pixelCase(ligne, colonne, 4, 4); }
+    bool banniere() const { return centre(1, 1) == glyphe(1, mini::indiceExclamation); }
+
+    PeauMiniature peau{dossier.chemin()};
+};
+
+} // namespace
+
+TEST_F(ChargementPeau, peauChargeeDessineeEtPartieRemiseAZero) {
+    const std::string chemin = peau.ecrire("peaux/Verte.peau");
+    historique.resize(3);
+    ASSERT_TRUE(charger("peaux\\verte.peau")); // from the start folder, case and '\' resolved
+    EXPECT_EQ(fenetre->messages, Messages{});
+    EXPECT_EQ(partie.cheminPeau, chemin);
+    EXPECT_EQ(partie.nomParametres, "Verte.peau");
+    EXPECT_EQ(repertoireCourant() + "/", dossier.chemin());
+
+    // The window takes the background's size, no frame, and the skin's rectangle as its shape.
+    EXPECT_EQ(fenetre->size(), mini::fond);
+    EXPECT_TRUE(fenetre->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(fenetre->mask(), QRegion(QRect(QPoint(0, 0), mini::fond)));
+    EXPECT_TRUE(fenetre->isVisible());
+    EXPECT_FALSE(fenetre->Timer1.isActive());
+    EXPECT_EQ(fenetre->LST.geometry(), mini::grille);
+    EXPECT_EQ(fenetre->ListBox1.geometry(), mini::grille);
+    EXPECT_EQ(grilleLST.lignesVisibles, 4);
+    EXPECT_EQ(fenetre->Edit1.maxLength(), 7);
+    EXPECT_EQ(fenetre->windowTitle(), "Mozalik v3.6 (pb.bst)");
+
+    // The banner, row by row in the blanks', the proposals' and the placed letters' fonts, over
+    // an empty board; blanks of the banner leave the squares as they are.
+    EXPECT_TRUE(banniere());
+    EXPECT_EQ(centre(1, 5), glyphe(1, mini::indiceA + 'B' - 'A'));
+    EXPECT_EQ(centre(1, 6), glyphe(1, mini::indiceA + 'O' - 'A'));
+    EXPECT_EQ(centre(2, 1), glyphe(0, mini::indiceExclamation));
+    EXPECT_EQ(centre(3, 3), glyphe(2, mini::indiceA + 'V' - 'A'));
+    EXPECT_EQ(centre(2, 2), mini::couleurCase(1));
+    EXPECT_EQ(dicoPartie.plateauH[1][1], 0);
+
+    // The game interface with no turn: the pass button drawn, only quit and minimise react.
+    EXPECT_EQ(pixel(mini::bouton0), mini::couleurBouton(0, false));
+    const BoutonPeau* b = reglagesPeau.boutons;
+    EXPECT_FALSE(b[0].boutonActif);
+    EXPECT_TRUE(b[5].boutonActif && b[6].boutonActif);
+    EXPECT_EQ(fenetre->Edit1.size(), QSize(0, 0));
+
+    // The reset: one open history entry, the log's heading and one empty row, no game.
+    ASSERT_EQ(historique.size(), 1u);
+    EXPECT_STREQ(historique[0].valreglette, "-------");
+    EXPECT_EQ(grilleLST.nbLignes(), 2);
+    EXPECT_EQ(partie.totalSac, 26 * 3 + 2);
+    EXPECT_EQ(partie.joueurPrecedent, -1);
+    EXPECT_FALSE(partie.partieEnCours);
+    EXPECT_STREQ(partie.joueurs.resultats[0].nom, " ");
+    // Nothing is recorded while the skin command has not been used.
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(cheminRegistre())));
+}
+
+TEST_F(ChargementPeau, memePeauRechargeeSeulementSiForcee) {
+    const std::string chemin = peau.ecrire("mini.peau");
+    ASSERT_TRUE(charger(chemin));
+    fenetre->imgFonds.setPixel(origineCase(1, 1) + QPoint(4, 4), qRgb(1, 1, 1));
+    ASSERT_TRUE(charger(chemin));
+    EXPECT_EQ(centre(1, 1), qRgb(1, 1, 1));
+    peau.mettre("test", "valeur", "oui");
+    peau.ecrire("mini.peau");
+    ASSERT_TRUE(charger(chemin));
+    EXPECT_TRUE(banniere());
+    EXPECT_EQ(fenetre->messages, Messages{});
+}
+
+TEST_F(ChargementPeau, peauRefuseeGardeLaPrecedente) {
+    const std::string bonne = peau.ecrire("mini.peau");
+    const struct {
+        const char* section;
+        const char* cle;
+        const char* valeur;
+        const char* message;
+    } cas[] = {{"General", "type_jeu", "autre", "Erreur, cette peau ne concerne pas MOZALIKP"},
+               {"General", "ArchiveZip", "absente.zip",
+                "Erreur, archive non trouvée, on ne charge pas la peau"}};
+    for (const auto& c : cas) {
+        PeauMiniature refusee(dossier.chemin());
+        refusee.mettre(c.section, c.cle, c.valeur);
+        refusee.mettre("MsgMenus", "langue", "en");
+        langue = "fr";
+        ASSERT_TRUE(charger(bonne));
+        fenetre->imgFonds.setPixel(0, 0, qRgb(1, 1, 1));
+        EXPECT_TRUE(charger(refusee.ecrire("refusee.peau")));
+        EXPECT_EQ(fenetre->messages, Messages{c.message});
+        EXPECT_EQ(partie.cheminPeau, bonne);
+        EXPECT_EQ(pixel({0, 0}), qRgb(1, 1, 1));
+        EXPECT_EQ(langue, "en"); // the menus follow the refused skin's language
+        partie.cheminPeau.clear();
+    }
+}
+
+TEST_F(ChargementPeau, peauInutilisableRemplaceeParLaPeauParDefaut) {
+    const std::string defaut = ecrireDefaut();
+    const char* const avertissement =
+        "Avertissement: cette peau n'est peut-être pas pour MOZALIKP. si oui, ajoutez "
+        "'type_jeu=mozalikp' sous (General) : ";
+    const char* const messageDepart =
+        "Problème, vous n'avez pas renseigné la 'Case Depart' ( 8,8 par défaut)";
+    struct Cas {
+        std::function<void(PeauMiniature&)> changer;
+        Messages messages;
+    };
+    const Cas cas[] = {
+        {[](PeauMiniature& p) { p.mettre("General", "FondsBmp", "absent.bmp"); },
+         {messageImage, messageSecours}},
+        {[](PeauMiniature& p) { p.mettre("Plateau", "7", std::string(16, '1')); },
+         {messageSecours}},
+        {[](PeauMiniature& p) { p.mettre("Plateau", "16", std::nullopt); }, {messageSecours}},
+    };
+    for (const Cas& c : cas) {
+        ASSERT_TRUE(charger(peau.ecrire("premiere.peau")));
+        PeauMiniature cassee(dossier.chemin());
+        c.changer(cassee);
+        EXPECT_TRUE(charger(cassee.ecrire("cassee.peau")));
+        EXPECT_EQ(fenetre->messages, c.messages);
+        EXPECT_EQ(partie.cheminPeau, defaut);
+        EXPECT_TRUE(fenetre->isVisible());
+        EXPECT_TRUE(banniere());
+    }
+    // An empty file, after a skin whose background stays in use: every message on the way.
+    ecrireOctets(dossier.chemin("vide.peau"), "");
+    EXPECT_TRUE(charger(dossier.chemin("vide.peau")));
+    EXPECT_EQ(fenetre->messages, (Messages{avertissement + dossier.chemin("vide.peau"),
+                                           messageDepart, messageSecours}));
+    EXPECT_EQ(partie.cheminPeau, defaut);
+    EXPECT_FALSE(fenetre->abandonnee());
+}
+
+TEST_F(ChargementPeau, sansPeauParDefautUtilisableLaFenetreAbandonne) {
+    peau.mettre("General", "FondsBmp", "absent.bmp");
+    ecrireDefaut();
+    EXPECT_FALSE(charger(peau.ecrire("autre.peau")));
+    EXPECT_EQ(fenetre->messages,
+              (Messages{messageImage, messageSecours, messageImage, messageSecoursEchoue}));
+    EXPECT_TRUE(fenetre->abandonnee());
+}
+
+TEST_F(ChargementPeau, premierePeauRefuseeChargeLaPeauParDefaut) {
+    const std::string defaut = ecrireDefaut();
+    PeauMiniature refusee(dossier.chemin());
+    refusee.mettre("General", "type_jeu", "autre");
+    EXPECT_TRUE(charger(refusee.ecrire("refusee.peau")));
+    EXPECT_EQ(fenetre->messages,
+              (Messages{"Erreur, cette peau ne concerne pas MOZALIKP", messageSecours}));
+    EXPECT_EQ(partie.cheminPeau, defaut);
+}
+
+TEST_F(ChargementPeau, commandeDePeau) {
+    const std::string defaut = ecrireDefaut();
+    ASSERT_TRUE(charger(defaut));
+
+    // A game in progress that the user does not interrupt: nothing more.
+    PeauMiniature autre(dossier.chemin());
+    autre.mettre("Duplicate", "val", "oui");
+    fenetre->fichierPeau = autre.ecrire("autre.peau");
+    partie.setPartieEnCours(true);
+    fenetre->Chargerunepeau1Click();
+    EXPECT_EQ(fenetre->questions,
+              Messages{"Une partie est en cours,\nVoulez-vous vraiment l'interrompre ? "});
+    EXPECT_EQ(partie.cheminPeau, defaut);
+    EXPECT_FALSE(peauChoisie);
+
+    // Interrupted: the chosen skin is loaded and recorded as the last skin.
+    fenetre->reponses = {true};
+    fenetre->Chargerunepeau1Click();
+    EXPECT_EQ(partie.cheminPeau, dossier.chemin("autre.peau"));
+    EXPECT_TRUE(peauChoisie);
+    EXPECT_EQ(lireRegistre("PeauSC", "Derniere", ""), dossier.chemin("autre.peau"));
+    // A duplicate skin keeps no move log.
+    EXPECT_FALSE(fenetre->LST.isVisibleTo(fenetre.get()));
+
+    // A chosen skin that fails: the default skin, which is recorded in its place.
+    PeauMiniature cassee(dossier.chemin());
+    cassee.mettre("Plateau", "3", "0");
+    fenetre->fichierPeau = cassee.ecrire("cassee.peau");
+    fenetre->messages.clear();
+    fenetre->Chargerunepeau1Click();
+    EXPECT_EQ(fenetre->messages, Messages{messageSecours});
+    EXPECT_EQ(lireRegistre("PeauSC", "Derniere", ""), defaut);
+    EXPECT_TRUE(fenetre->LST.isVisibleTo(fenetre.get()));
+
+    // Cancelled: nothing.
+    fenetre->fichierPeau.reset();
+    fenetre->imgFonds.setPixel(0, 0, qRgb(1, 1, 1));
+    fenetre->Chargerunepeau1Click();
+    EXPECT_EQ(pixel({0, 0}), qRgb(1, 1, 1));
+}
+
+TEST_F(ChargementPeau, banniereEtRemiseAZeroSelonLaPeau) {
+    const struct {
+        const char* section;
+        const char* cle;
+        const char* valeur;
+        bool garder;
+        bool banniere;
+    } cas[] = {{"dimension", "valeur", "11", false, false},
+               {"General", "invite", "non", false, false},
+               {"General", "invite", "Non", false, true},
+               {"General", "invite", "non", true, false}};
+    int n = 0;
+    for (const auto& c : cas) {
+        PeauMiniature p(dossier.chemin());
+        p.mettre(c.section, c.cle, c.valeur);
+        historique.resize(3);
+        dicoPartie.plateauH[1][1] = 'W';
+        ASSERT_TRUE(charger(p.ecrire("p" + std::to_string(++n) + ".peau"), c.garder));
+        EXPECT_EQ(banniere(), c.banniere) << c.valeur;
+        // Kept game: no reset, the board as the caller left it (drawn, as a letter).
+        EXPECT_EQ(historique.size(), c.garder ? 3u : 1u) << c.valeur;
+        EXPECT_EQ(centre(1, 1) == glyphe(2, mini::indiceA + 'W' - 'A'), c.garder);
+    }
+}
+
+TEST_F(ChargementPeau, formesEtCadreDeLaFenetre) {
+    peau.mettre("General", "NumberOfWindowShapePoints", "3");
+    peau.mettre("General", "p1x", "100");
+    peau.mettre("General", "p2y", "100");
+    ASSERT_TRUE(charger(peau.ecrire("triangle.peau")));
+    EXPECT_TRUE(fenetre->mask().contains(QPoint(10, 10)));
+    EXPECT_FALSE(fenetre->mask().contains(QPoint(90, 90)));
+
+    // A framed window has no shape; plain-window mode frames every skin.
+    peau.mettre("General", "CacherContourFenetre", "VRAI");
+    ASSERT_TRUE(charger(peau.ecrire("cadre.peau")));
+    EXPECT_FALSE(fenetre->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(fenetre->mask().isEmpty());
+    peau.mettre("General", "CacherContourFenetre", "vrai");
+    sansBoutons = true;
+    ASSERT_TRUE(charger(peau.ecrire("sansboutons.peau")));
+    EXPECT_FALSE(fenetre->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(fenetre->messages, Messages{});
+}
+
+TEST_F(ChargementPeau, archiveOuverteAvantLesPolicesSansChangerDeDossier) {
+    // Every image of the skin in an archive, under names in capitals.
+    std::vector<std::pair<std::string, std::string>> entrees;
+    for (const std::string& nom : nomsDuDossier(dossier.chemin("images")))
+        entrees.emplace_back("IMAGES/" + QString::fromStdString(nom).toUpper().toStdString(),
+                             lireOctets(dossier.chemin("images/" + nom)));
+    ecrireZip(dossier.chemin("mini.zip"), entrees);
+    const std::string images = dossier.chemin("images");
+    std::filesystem::rename(images, dossier.chemin("ailleurs"));
+    peau.mettre("General", "ArchiveZip", "mini.zip");
+    ASSERT_TRUE(charger(peau.ecrire("zip.peau")));
+    EXPECT_EQ(fenetre->messages, Messages{});
+    EXPECT_EQ(repertoireCourant() + "/", dossier.chemin());
+    EXPECT_TRUE(banniere()); // the fonts came out of the archive
+    const std::string bouton = reglagesPeau.boutons[5].bitmap1;
+    EXPECT_EQ(bouton.rfind(repTemp, 0), 0u);
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(bouton)));
+
+    // The next skin deletes the buttons' extracted images.
+    std::filesystem::rename(dossier.chemin("ailleurs"), images);
+    PeauMiniature simple(dossier.chemin());
+    ASSERT_TRUE(charger(simple.ecrire("simple.peau")));
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(bouton)));
+    EXPECT_TRUE(archivePeau.empty());
+}
