@@ -179,11 +179,16 @@ TEST_F(ChargementPeau, peauInutilisableRemplaceeParLaPeauParDefaut) {
 
 TEST_F(ChargementPeau, sansPeauParDefautUtilisableLaFenetreAbandonne) {
     peau.mettre("General", "FondsBmp", "absent.bmp");
-    ecrireDefaut();
-    EXPECT_FALSE(charger(peau.ecrire("autre.peau")));
-    EXPECT_EQ(fenetre->messages,
-              (Messages{messageImage, messageSecours, messageImage, messageSecoursEchoue}));
-    EXPECT_TRUE(fenetre->abandonnee());
+    // Another skin, or the default skin itself at start-up: tried again, never taken as the
+    // skin already in use.
+    for (const std::string& chemin : {peau.ecrire("autre.peau"), ecrireDefaut()}) {
+        fenetre = std::make_unique<FenetreDeTest>();
+        partie.cheminPeau.clear();
+        EXPECT_FALSE(charger(chemin));
+        EXPECT_EQ(fenetre->messages,
+                  (Messages{messageImage, messageSecours, messageImage, messageSecoursEchoue}));
+        EXPECT_TRUE(fenetre->abandonnee());
+    }
 }
 
 TEST_F(ChargementPeau, premierePeauRefuseeChargeLaPeauParDefaut) {
