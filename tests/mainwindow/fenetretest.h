@@ -43,7 +43,7 @@ constexpr int indiceA = 1, indiceZero = 27, indiceTiret = 37, indiceAutre = 38,
 constexpr QRect joueurEnCours{150, 5, 30, 6}; // 7 glyphs and a half
 constexpr QRect lettresJoueurEnCours{150, 15, 60, 6};
 constexpr QPoint total{150, 25}, chrono{150, 35}, reste{190, 35};
-constexpr QRect texte1{4, 145, 140, 12}, texte2{150, 130, 85, 12};
+constexpr QRect texte1{4, 145, 140, 12}, texte2{4, 160, 140, 12};
 constexpr QRect grille{150, 150, 85, 79};
 constexpr QRect nom(int k) {
     return {150, 50 + 20 * k, 40, 9};

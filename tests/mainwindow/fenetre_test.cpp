@@ -1,0 +1,186 @@
+// The window's buttons at run time and its move log.
+
+#include "engine/historique.h"
+#include "engine/lst.h"
+#include "engine/partie.h"
+#include "fenetretest.h"
+#include "mainwindow/boutonspeau.h"
+#include "mainwindow/dessin.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Fenetre : public AvecFenetre {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(fenetre->chargerPeau(peau.ecrire("mini.peau"), false));
+        fenetre->messages.clear();
+    }
+
+    // What the message area shows, as a picture.
+    QImage zoneMessage() const {
+        const RectPeau& r = reglagesPeau.texte1;
+        return fenetre->imgFonds.copy(r.x, r.y, r.largeur, r.hauteur);
+    }
+    QImage zoneMessageAvec(const std::string& texte) {
+        const QImage avant = fenetre->imgFonds;
+        afficherTexte(reglagesPeau.texte1, texte, reglagesPeau.couleurTexte1);
+        const QImage zone = zoneMessage();
+        fenetre->imgFonds = avant;
+        return zone;
+    }
+
+    void souris(QEvent::Type type, QPoint point, Qt::MouseButton bouton = Qt::NoButton) {
+        QMouseEvent evenement(type, point, fenetre->mapToGlobal(point), bouton, bouton,
+                              Qt::NoModifier);
+        QCoreApplication::sendEvent(fenetre.get(), &evenement);
+    }
+
+    PeauMiniature peau{dossier.chemin()};
+    const QPoint dans5 = mini::bouton5 + QPoint(1, 1);
+    const QPoint dans6 = mini::bouton6 + QPoint(8, 6); // outside button 5
+    const QPoint dansLesDeux = mini::bouton6 + QPoint(1, 1);
+    const QPoint dehors{120, 200};
+};
+
+} // namespace
+
+TEST_F(Fenetre, survolDesBoutons) {
+    const QImage vide = zoneMessageAvec("");
+    survolerBoutons(dans5);
+    EXPECT_EQ(pixel(mini::bouton5), mini::couleurBouton(5, true));
+    EXPECT_EQ(zoneMessage(), zoneMessageAvec("bulle 5"));
+    EXPECT_EQ(reglagesPeau.boutonSurvole, 5);
+
+    // Straight onto the other button: the first one back to normal, the second highlighted.
+    survolerBoutons(dans6);
+    EXPECT_EQ(pixel(mini::bouton5), mini::couleurBouton(5, false));
+    EXPECT_EQ(pixel(dans6), mini::couleurBouton(6, true));
+    EXPECT_EQ(zoneMessage(), zoneMessageAvec("bulle 6"));
+
+    // Off every button: normal look, message area emptied whatever it showed.
+    afficherTexte(reglagesPeau.texte1, "autre chose", reglagesPeau.couleurTexte1);
+    survolerBoutons(dehors);
+    EXPECT_EQ(pixel(dans6), mini::couleurBouton(6, false));
+    EXPECT_EQ(zoneMessage(), vide);
+    EXPECT_EQ(reglagesPeau.boutonSurvole, -1);
+
+    // Where two buttons overlap the lower index wins; the region clips each drawing.
+    EXPECT_EQ(boutonTouche(dansLesDeux), 5);
+    survolerBoutons(dansLesDeux);
+    EXPECT_EQ(pixel(dansLesDeux), mini::couleurBouton(5, true));
+    survolerBoutons(dehors);
+    EXPECT_EQ(pixel(dansLesDeux), mini::couleurBouton(5, false));
+}
+
+TEST_F(Fenetre, boutonsInactifsSansSecondeImageEtEteints) {
+    // The pass button does not react while no turn is running.
+    const QPoint dans0 = mini::bouton0 + QPoint(2, 2);
+    EXPECT_EQ(boutonTouche(dans0), -1);
+    // Active, without a highlighted image: no change of look, no hint, and leaving it does not
+    // clear the message area.
+    reglagesPeau.boutons[0].boutonActif = true;
+    afficherTexte(reglagesPeau.texte1, "reste", reglagesPeau.couleurTexte1);
+    const QImage message = zoneMessage();
+    survolerBoutons(dans0);
+    EXPECT_EQ(reglagesPeau.boutonSurvole, 0);
+    EXPECT_EQ(pixel(dans0), mini::couleurBouton(0, false));
+    survolerBoutons(dehors);
+    EXPECT_EQ(zoneMessage(), message);
+
+    // The disabled look is the background; the enabled look the normal image.
+    afficherBoutonPeau(0, false);
+    EXPECT_EQ(pixel(dans0), mini::couleurFond());
+    afficherBoutonPeau(0, true);
+    EXPECT_EQ(pixel(dans0), mini::couleurBouton(0, false));
+    // A button without region is never hit and its background is not restored.
+    reglagesPeau.boutons[0].region = QRegion();
+    EXPECT_EQ(boutonTouche(dans0), -1);
+    restaurerFondBouton(0);
+    EXPECT_EQ(pixel(dans0), mini::couleurBouton(0, false));
+}
+
+TEST_F(Fenetre, sourisSurLesBoutons) {
+    // An image that can no longer be read: told once, the button keeps its look, and the event
+    // goes no further.
+    QFile::remove(QString::fromStdString(dossier.chemin("images/bouton6b.bmp")));
+    souris(QEvent::MouseMove, dans6);
+    EXPECT_EQ(fenetre->messages,
+              std::vector<std::string>{"(AffRgn) PB lors du chargement de l'image : " +
+                                       reglagesPeau.boutons[6].bitmap2});
+    EXPECT_EQ(pixel(dans6), mini::couleurBouton(6, false));
+
+    // A click on the hovered quit button closes the window.
+    souris(QEvent::MouseMove, dans5);
+    EXPECT_EQ(pixel(dans5), mini::couleurBouton(5, true));
+    ASSERT_TRUE(fenetre->isVisible());
+    souris(QEvent::MouseButtonPress, dans5, Qt::LeftButton);
+    souris(QEvent::MouseButtonRelease, dans5, Qt::LeftButton);
+    EXPECT_FALSE(fenetre->isVisible());
+}
+
+TEST_F(Fenetre, journalDesCoupsSuitLeModele) {
+    // Row 2 will be a move of the history: selecting it previews its letter on the board.
+    const auto coup = [] {
+        c_historique e;
+        e.Type = typeCoup;
+        e.nbPlaces = 1;
+        e.Horiz = 1;
+        e.X[1] = 2; // column
+        e.Y[1] = 9; // row
+        e.lettre[0] = 'R';
+        return e;
+    };
+    partie.nbJoueurs = 1;
+    ajouterLigneLST(12, "PREMIER", 2, "H8", "ABCDEFG");
+    ASSERT_EQ(fenetre->LST.rowCount(), 1); // the empty row of the reset, reused
+    EXPECT_EQ(fenetre->LST.item(0, 3)->text(), "PREMIER");
+    EXPECT_EQ(fenetre->LST.item(0, 0)->text(), "1");
+    EXPECT_EQ(fenetre->LST.horizontalHeaderItem(3)->text(), "Coup joué");
+    historique.insert(historique.begin(), coup());     // entry 0: row 1
+    historique.insert(historique.begin() + 1, coup()); // entry 1: row 2
+    historique[1].X[1] = 3;
+
+    // Four rows fit: the third data row moves the selection to row 2, which is previewed.
+    ajouterLigneLST(5, "DEUX", 1, "8H", "");
+    const QPoint case92 = origineCase(9, 3) + QPoint(4, 4);
+    EXPECT_NE(pixel(case92), mini::couleurGlyphe(0, mini::indiceA + 'R' - 'A'));
+    ajouterLigneLST(7, "TROIS", 1, "A1", "");
+    EXPECT_EQ(grilleLST.ligneCourante, 2);
+    EXPECT_EQ(fenetre->LST.currentRow(), 1);
+    EXPECT_EQ(pixel(case92), mini::couleurGlyphe(0, mini::indiceA + 'R' - 'A'));
+    for (int n = 4; n <= 10; ++n)
+        ajouterLigneLST(n, "SUITE", 1, "A1", "");
+    EXPECT_EQ(fenetre->LST.rowCount(), 10);
+    EXPECT_EQ(fenetre->LST.currentRow(), 8);
+
+    // A click on a row selects it in the model and previews it.
+    fenetre->imgFonds.fill(Qt::white);
+    fenetre->LST.setCurrentCell(0, 2);
+    EXPECT_EQ(grilleLST.ligneCourante, 1);
+    EXPECT_EQ(pixel(origineCase(9, 2) + QPoint(4, 4)),
+              mini::couleurGlyphe(0, mini::indiceA + 'R' - 'A'));
+
+    // A reset leaves the heading and one empty row.
+    viderLST();
+    EXPECT_EQ(fenetre->LST.rowCount(), 1);
+    EXPECT_EQ(fenetre->LST.item(0, 3)->text(), "");
+}
+
+TEST_F(Fenetre, petiteGrilleSansLigneCouranteHorsDeLaGrille) {
+    int n = 0;
+    for (const char* grille : {"150,150,85,20", "0,0,0,0"}) {
+        peau.mettre("General", "Grille", grille);
+        ASSERT_TRUE(fenetre->chargerPeau(peau.ecrire("g" + std::to_string(++n) + ".peau"), false));
+        for (int ligne = 1; ligne <= 4; ++ligne) {
+            ajouterLigneLST(ligne, "COUP", 1, "A1", "");
+            EXPECT_GE(fenetre->LST.currentRow(), 0);
+            EXPECT_LT(fenetre->LST.currentRow(), fenetre->LST.rowCount());
+            EXPECT_EQ(grilleLST.ligneCourante, grilleLST.nbLignes() - 1);
+        }
+    }
+}
