@@ -27,7 +27,7 @@
 
 #include <cstdlib>
 
-TForm1* Form1 = nullptr;
+QPointer<TForm1> Form1;
 
 namespace {
 
@@ -111,6 +111,7 @@ TForm1::TForm1() {
 TForm1::~TForm1() {
     if (&ihm() == this)
         installerIhm(nullptr);
+    // Before the child widgets go: nothing drawn while they are destroyed reaches this window.
     if (Form1 == this)
         Form1 = nullptr;
 }

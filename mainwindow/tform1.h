@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -114,4 +115,5 @@ private:
     bool abandon_ = false;
 };
 
-extern TForm1* Form1;
+// The main window while it exists.
+extern QPointer<TForm1> Form1;
