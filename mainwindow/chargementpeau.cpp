@@ -81,7 +81,7 @@ Issue appliquerPeau(TForm1& fenetre, const std::string& chemin, bool garderParti
 
     fenetre.peauEnService = false;
     partie.cheminPeau = chemin;
-    partie.setNomParametres(nomFichier(chemin));
+    partie.setNomParametres(nomSansDossier(chemin));
     effacerImagesBoutons(); // those of the skin before, when it had an archive
     // The archive is opened here, before the fonts are read out of it.
     utiliserArchivePeau(*archive);

@@ -364,7 +364,7 @@ void apercuHistorique(int16_t i) {
 void infoCase(int16_t colonne, int16_t ligne) {
     std::string texte;
     if (partie.caseSurvolee.colonne == -1 || partie.caseSurvolee.ligne == -1) {
-        texte = nomFichier(partie.cheminPeau);
+        texte = nomSansDossier(partie.cheminPeau);
     } else {
         if (colonne < 0 || colonne >= taillePlateau || ligne < 0 || ligne >= taillePlateau)
             return;

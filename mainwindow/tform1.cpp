@@ -1,6 +1,7 @@
 #include "mainwindow/tform1.h"
 
 #include "engine/fichprof.h"
+#include "engine/goodmove.h"
 #include "engine/hasard.h"
 #include "engine/lst.h"
 #include "engine/partie.h"
@@ -54,6 +55,32 @@ void legendeMenu(QAction& action, const std::string& texte) {
 int ouvrirBoite(QDialog& boite) {
     boite.setAttribute(Qt::WA_QuitOnClose, false);
     return boite.exec();
+}
+
+// "caption|pattern|caption|pattern..." as the dialogs of this platform write their filters.
+QString filtreQt(const std::string& filtre) {
+    const QStringList parties = QString::fromStdString(filtre).split('|');
+    QStringList filtres;
+    for (qsizetype i = 0; i + 1 < parties.size(); i += 2)
+        filtres << parties[i] + " (" + QString(parties[i + 1]).replace(';', ' ') + ")";
+    return filtres.join(";;");
+}
+
+// A file chosen in a dialog that starts in dossier; nothing when cancelled. dossier receives
+// the folder the dialog was left in.
+std::optional<std::string> choisirFichier(QWidget* parent, QFileDialog::AcceptMode mode,
+                                          const std::string& titre, const std::string& filtre,
+                                          const std::string& extension, std::string& dossier) {
+    QFileDialog boite(parent, QString::fromStdString(titre), QString::fromStdString(dossier),
+                      filtreQt(filtre));
+    boite.setAcceptMode(mode);
+    boite.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                      : QFileDialog::AnyFile);
+    boite.setDefaultSuffix(QString::fromStdString(extension));
+    if (ouvrirBoite(boite) != QDialog::Accepted || boite.selectedFiles().isEmpty())
+        return std::nullopt;
+    dossier = boite.directory().absolutePath().toStdString();
+    return boite.selectedFiles().front().toStdString();
 }
 
 } // namespace
@@ -175,12 +202,8 @@ void TForm1::Chargerunepeau1Click() {
 }
 
 std::optional<std::string> TForm1::choisirFichierPeau() {
-    QFileDialog OpenDialog1(this, QString(), QString::fromStdString(repCourant), "Peau (*.peau)");
-    OpenDialog1.setDefaultSuffix("peau");
-    OpenDialog1.setFileMode(QFileDialog::ExistingFile);
-    if (OpenDialog1.exec() != QDialog::Accepted || OpenDialog1.selectedFiles().isEmpty())
-        return std::nullopt;
-    return OpenDialog1.selectedFiles().front().toStdString();
+    std::string dossier = repCourant; // the skin dialog always starts in the start folder
+    return choisirFichier(this, QFileDialog::AcceptOpen, "", "Peau|*.peau", "peau", dossier);
 }
 
 void TForm1::actionBouton(int16_t i) {
@@ -303,6 +326,28 @@ bool TForm1::saisirTexte(const std::string& titre, const std::string& invite, st
     return true;
 }
 
+bool TForm1::choisirFichierAOuvrir(const std::string& titre, const std::string& filtre,
+                                   const std::string& extension, std::string& chemin) {
+    if (dossierOuverture_.empty())
+        dossierOuverture_ = repCourant;
+    const std::optional<std::string> choisi =
+        choisirFichier(this, QFileDialog::AcceptOpen, titre, filtre, extension, dossierOuverture_);
+    if (choisi)
+        chemin = *choisi;
+    return choisi.has_value();
+}
+
+bool TForm1::choisirFichierAEnregistrer(const std::string& titre, const std::string& filtre,
+                                        const std::string& extension, const std::string& repertoire,
+                                        std::string& chemin) {
+    std::string dossier = repertoire;
+    const std::optional<std::string> choisi =
+        choisirFichier(this, QFileDialog::AcceptSave, titre, filtre, extension, dossier);
+    if (choisi)
+        chemin = *choisi;
+    return choisi.has_value();
+}
+
 void TForm1::afficherPlateau() {
     ::afficherPlateau();
 }
@@ -345,7 +390,9 @@ void TForm1::actualiserLST() {
 }
 
 void TForm1::actualiserListeCoups() {
-    // The found-moves lines come with the move search.
+    ListBox1.clear();
+    for (const std::string& ligne : lignesListBox1)
+        ListBox1.addItem(QString::fromStdString(ligne));
 }
 
 void TForm1::activerMenusTour(bool actif) {
@@ -375,6 +422,14 @@ void TForm1::modeRecherche(bool actif) {
     ListBox1.setVisible(actif);
     // A duplicate game keeps no move log: its grid stays hidden.
     LST.setVisible(!actif && !partie.duplicate);
+}
+
+void TForm1::activerSauverRecap(bool) {
+    // The menu item comes with the right-click menu.
+}
+
+void TForm1::cocherOptionsAffichage() {
+    // The check marks come with the right-click menu.
 }
 
 void TForm1::changerTitre(const std::string& titre) {

@@ -71,6 +71,11 @@ public:
     bool confirmer(const std::string& texte) override;
     bool saisirTexte(const std::string& titre, const std::string& invite,
                      std::string& texte) override;
+    bool choisirFichierAOuvrir(const std::string& titre, const std::string& filtre,
+                               const std::string& extension, std::string& chemin) override;
+    bool choisirFichierAEnregistrer(const std::string& titre, const std::string& filtre,
+                                    const std::string& extension, const std::string& repertoire,
+                                    std::string& chemin) override;
     void afficherPlateau() override;
     void afficherReglettes() override;
     void afficherNombre(int16_t n, int16_t element) override;
@@ -85,6 +90,8 @@ public:
     void activerMinuterie(bool actif) override;
     void reinitialiserPartie() override;
     void modeRecherche(bool actif) override;
+    void activerSauverRecap(bool actif) override;
+    void cocherOptionsAffichage() override;
     void changerTitre(const std::string& titre) override;
     bool chargerPeau(const std::string& chemin, bool garderPartie) override;
     bool choisirRepertoire() override;
@@ -113,6 +120,7 @@ private:
     void imgFondsClick();
 
     bool abandon_ = false;
+    std::string dossierOuverture_; // where the game-record dialog was left
 };
 
 // The main window while it exists.

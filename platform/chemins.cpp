@@ -102,11 +102,6 @@ std::string resoudreChemin(std::string_view chemin, std::string_view base) {
     return trouve;
 }
 
-std::string nomFichier(std::string_view chemin) {
-    const size_t barre = chemin.find_last_of("/\\");
-    return std::string(barre == std::string_view::npos ? chemin : chemin.substr(barre + 1));
-}
-
 bool estNomSimple(std::string_view nom) {
     return !nom.empty() && nom != "." && nom != ".." &&
            nom.find_first_of("/\\") == std::string_view::npos;

@@ -11,9 +11,6 @@
 // the caller's message.
 std::string resoudreChemin(std::string_view chemin, std::string_view base = {});
 
-// The file name of a path: what follows its last '/' or '\'.
-std::string nomFichier(std::string_view chemin);
-
 // True for a bare file name only: not empty, no '/' nor '\', not "." nor "..". Names from
 // outside that name a file to write or delete must pass it.
 bool estNomSimple(std::string_view nom);
