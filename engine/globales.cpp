@@ -10,6 +10,7 @@
 #include "engine/reglages.h"
 #include "engine/saisiedp.h"
 #include "engine/traduire.h"
+#include "engine/verifcoup.h"
 
 Partie partie;
 DicoPartie dicoPartie;
@@ -21,6 +22,7 @@ std::vector<saisieDP> saisiesHumain;
 std::vector<saisieDP> topsTour;
 std::vector<saisieDP> coupsRetenus;
 GrilleLST grilleLST; // the move log that the main window shows
+std::string erreurMot;
 std::string langue;
 std::string cheminSauvegarde;
 std::string repCourant;
@@ -30,6 +32,8 @@ std::string policeLST;
 FichProf* fichierMessages;
 char tamponMessage[256];
 bool utiliserRepCourant;
+bool sansVerification;
+bool queOrdi;
 bool sansBoutons;
 bool peauChoisie;
 int16_t joueurTic;
@@ -42,6 +46,8 @@ int16_t taillePoliceLST;
 
 namespace {
 void razReglagesFenetre() {
+    sansVerification = false;
+    queOrdi = false;
     sansBoutons = false;
     peauChoisie = false;
     joueurTic = 0;
@@ -62,8 +68,9 @@ void initGlobales() {
     saisiesHumain.clear();
     topsTour.clear();
     coupsRetenus.clear();
-    langue = "fr";
     goodMove = GoodMove();
+    erreurMot.clear();
+    langue = "fr";
     cheminSauvegarde.clear();
     repCourant.clear();
     policeLST.clear();
@@ -85,8 +92,9 @@ void detruireGlobales() {
     policeLST.clear();
     repCourant.clear();
     cheminSauvegarde.clear();
-    goodMove = GoodMove();
     langue.clear();
+    erreurMot.clear();
+    goodMove = GoodMove();
     coupsRetenus.clear();
     topsTour.clear();
     saisiesHumain.clear();

@@ -6,23 +6,6 @@
 #include <algorithm>
 
 namespace {
-// The word through square [a][b] of the view, along its first index or along its second: back to
-// the word's first letter, then forward to the first empty square.
-std::string motTraversant(const uint8_t (*vue)[taillePlateau], int a, int b, bool premierIndice) {
-    if (a < 0 || a >= taillePlateau || b < 0 || b >= taillePlateau)
-        return {};
-    auto lettre = [&](int p) { return premierIndice ? vue[p][b] : vue[a][p]; };
-    int p = premierIndice ? a : b;
-    if (!lettre(p))
-        return {};
-    while (p > 0 && lettre(p - 1))
-        --p;
-    std::string mot;
-    for (; p < taillePlateau && lettre(p); ++p)
-        mot += static_cast<char>(lettre(p));
-    return mot;
-}
-
 // Closes the open entry as a turn that laid nothing: the tiles that an abandoned attempt of the
 // turn wrote (count, coordinates, direction, letters) go.
 void fermerSansPose(const std::string& texte, int16_t type, int16_t joueur) {
@@ -37,13 +20,28 @@ void fermerSansPose(const std::string& texte, int16_t type, int16_t joueur) {
     e.Type = type;
     e.J = joueur;
 }
+} // namespace
 
 void compterLettres(std::string_view texte, int16_t (&comptes)[nbIndices]) {
     std::fill(std::begin(comptes), std::end(comptes), 0);
     for (char c : texte)
         ++comptes[indiceLettre(c)];
 }
-} // namespace
+
+std::string motTraversant(const uint8_t (*vue)[taillePlateau], int a, int b, bool premierIndice) {
+    if (a < 0 || a >= taillePlateau || b < 0 || b >= taillePlateau)
+        return {};
+    auto lettre = [&](int p) { return premierIndice ? vue[p][b] : vue[a][p]; };
+    int p = premierIndice ? a : b;
+    if (!lettre(p))
+        return {};
+    while (p > 0 && lettre(p - 1))
+        --p;
+    std::string mot;
+    for (; p < taillePlateau && lettre(p); ++p)
+        mot += static_cast<char>(lettre(p));
+    return mot;
+}
 
 c_historique::c_historique(const c_historique& autre) : ChampsHistorique(autre) {
     Horiz = autre.Horiz == 1 ? 1 : 0;

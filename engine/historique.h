@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Widths, in characters, of the entry's text fields (each keeps its terminator besides).
@@ -72,10 +73,18 @@ void historiqueEchange(const std::string& texte, int16_t type, int16_t joueur,
 void historiquePasse(const std::string& texte, int16_t type, int16_t joueur);
 void historiqueSansPose(const std::string& texte, int16_t type, int16_t joueur);
 
+// The word through square [a][b] of the view, along its first index (premierIndice) or its
+// second: back to the word's first letter, then on to the first empty square; empty when the
+// square is empty or outside the view.
+std::string motTraversant(const uint8_t (*vue)[taillePlateau], int a, int b, bool premierIndice);
+
 // Writes the main word and the words formed by the move just laid into the open entry (MotVlx,
 // valcoup) and goodMove.mot. vueCroisee is the board view perpendicular to the move's own:
 // in it the move's line runs along the first index.
 void motsFormes(const uint8_t (*vueCroisee)[taillePlateau]);
+
+// Letter counts by index of the letters of texte (each at indiceLettre).
+void compterLettres(std::string_view texte, int16_t (&comptes)[nbIndices]);
 
 // Letter counts by index of the open entry's rack after the turn (apres) and before it (avant).
 void comptesReglettes(int16_t (&apres)[nbIndices], int16_t (&avant)[nbIndices]);

@@ -62,6 +62,24 @@ void viderLST() {
     ihm().actualiserLST();
 }
 
+void retirerLigneLST() {
+    std::vector<LigneLST>& l = grilleLST.lignes;
+    if (l.size() > 2)
+        l.pop_back();
+    else
+        l.back() = LigneLST();
+    grilleLST.choisirLigne(grilleLST.ligneCourante);
+    ihm().actualiserLST();
+}
+
+std::string regletteLST(const char* texte) {
+    std::string rangee(7, '-');
+    for (std::size_t k = 0; k < rangee.size(); ++k)
+        if ((texte[k] >= 'A' && texte[k] <= 'Z') || texte[k] == '?')
+            rangee[k] = texte[k];
+    return rangee;
+}
+
 void ajouterLigneLST(int points, const std::string& texte, int posees, const std::string& position,
                      const std::string& reglette) {
     if (partie.duplicate)

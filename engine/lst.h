@@ -37,6 +37,14 @@ void traduireEntetesLST();
 // Back to the heading row and one empty data row, which the first logged row reuses.
 void viderLST();
 
+// Takes back the last data row (an undone turn); the only data row left is emptied instead, so
+// that the next row written reuses it.
+void retirerLigneLST();
+
+// A rack text (reglettesTexte) as a row shows it: its first 7 places, each that holds no letter
+// 'A'..'Z' nor '?' (an empty place among them) as '-'.
+std::string regletteLST(const char* texte);
+
 // Appends the row of the turn being closed: the player (joueurCourant), the points, what was
 // played, the tiles laid (poseesMarque for an end-of-game line), the position and the rack; the
 // time taken goes to the row and into the open history entry's Duree, and for a turn the open

@@ -15,15 +15,22 @@ constexpr int maxJoueurs = 4;
 constexpr int maxLettres = 15;
 constexpr int taillePlateau = 17; // 15 squares and an empty border on each side
 
+// joueurPrecedent: no turn started yet, and the mark that makes the turn driver start the
+// current player's turn again.
+constexpr int16_t aucunJoueur = -1;
+constexpr int16_t relancerTour = 36;
+
 // Player kinds stored in Joueurs::niveaux.
 constexpr int16_t niveauHumain = 0;
 constexpr int16_t niveauMauvais = 2;
 constexpr int16_t niveauBon = 4;
 constexpr int16_t niveauExcellent = 6;
 
+constexpr std::size_t largeurNomResultat = 30; // characters of a result's name
+
 struct ResultatJoueur {
     int16_t score = 12;
-    char nom[octetsChamp(30)] = {}; // 30 characters
+    char nom[octetsChamp(largeurNomResultat)] = {};
 };
 
 struct Joueurs {

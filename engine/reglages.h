@@ -1,8 +1,8 @@
 #pragma once
 // The settings held with the main window and read across the program: where the best-score
 // file, the game records and the parameter sets are looked for (set from the settings store,
-// changed by the directory window), the folder the program started in, the window's modes and
-// the turn clock's flags.
+// changed by the directory window), the folder the program started in, the window's modes, the
+// turn clock's flags and the rule options of the loaded skin (set by the skin loader).
 
 #include <cstdint>
 #include <string>
@@ -35,3 +35,9 @@ extern uint32_t couleurFixeLST;
 extern uint32_t couleurPoliceLST;
 extern int16_t taillePoliceLST;
 extern std::string policeLST;
+
+// The skin's "verif" option is "non": a move whose words are not all in the word list stands.
+extern bool sansVerification;
+// The skin's "queOrdi" option is "oui": with no person playing, each computer move is announced
+// in a box before it is shown.
+extern bool queOrdi;

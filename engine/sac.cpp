@@ -70,6 +70,21 @@ void regletteEnTexte(const Reglette& reglette) {
     ajouter('?', reglette[indiceJoker]);
 }
 
+void actualiserReglettes() {
+    char dernier[sizeof partie.texteReglette];
+    std::copy(std::begin(partie.texteReglette), std::end(partie.texteReglette), dernier);
+    const int places = std::clamp<int>(partie.nbLettres, 0, maxLettres);
+    const int joueurs = std::clamp<int>(partie.nbJoueurs, 0, maxJoueurs);
+    for (int j = 0; j < joueurs; ++j) {
+        regletteEnTexte(partie.reglettes[j]);
+        char* texte = partie.joueurs.reglettesTexte[j];
+        std::fill(texte, texte + nbIndices, '\0');
+        std::copy_n(partie.texteReglette, places, texte);
+    }
+    std::copy(std::begin(dernier), std::end(dernier), partie.texteReglette);
+    ihm().afficherReglettes();
+}
+
 int16_t indiceLettre(char c) {
     if ((c >= 'a' && c <= 'z') || c == '?')
         return indiceJoker;

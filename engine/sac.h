@@ -21,6 +21,11 @@ void tirage(Reglette& reglette);
 // last as '?'.
 void regletteEnTexte(const Reglette& reglette);
 
+// Makes each playing player's rack text (reglettesTexte: nbLettres places, 0 after the last
+// letter) the text of its letter counts, then has the window redraw the racks. texteReglette is
+// left as it was. The engine calls it after every change of a rack; drawing changes nothing.
+void actualiserReglettes();
+
 // Letter index of a rack or board character: 'A'..'Z' 1..26, '?' and 'a'..'z' (a blank) 27.
 // Any other character is reported in a message box and gives 0.
 int16_t indiceLettre(char c);

@@ -114,8 +114,8 @@ std::optional<std::string> lireArchiveZip(const FichierIni& peau) {
 }
 
 void lireOptions(const FichierIni& peau) {
-    reglagesPeau.sansVerification = lireOuDefaut(peau, "verif", "valeur", "oui") == "non";
-    reglagesPeau.queOrdi = lireOuDefaut(peau, "queOrdi", "valeur", "non") == "oui";
+    sansVerification = lireOuDefaut(peau, "verif", "valeur", "oui") == "non";
+    queOrdi = lireOuDefaut(peau, "queOrdi", "valeur", "non") == "oui";
     utiliserRepCourant =
         lireOuDefaut(peau, "General", "Utiliser Repertoire Courant", "oui") == "oui";
 }

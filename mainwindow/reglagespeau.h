@@ -102,8 +102,6 @@ struct ReglagesPeau {
     int16_t hauteurSaisie = 0;
     BoutonPeau boutons[nbBoutons];
     int16_t boutonSurvole = 0; // -1 for none
-    bool sansVerification = false;
-    bool queOrdi = false;
 };
 
 extern ReglagesPeau reglagesPeau;

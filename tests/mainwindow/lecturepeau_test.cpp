@@ -120,8 +120,8 @@ TEST_F(LecturePeau, interrupteursComparesExactement) {
     const auto joker = [] { return partie.joker; };
     const auto duplicate = [] { return partie.duplicate; };
     const auto cacher = [] { return reglagesPeau.cacherContour; };
-    const auto sansVerif = [] { return reglagesPeau.sansVerification; };
-    const auto queOrdi = [] { return reglagesPeau.queOrdi; };
+    const auto sansVerif = [] { return sansVerification; };
+    const auto avecQueOrdi = [] { return queOrdi; };
     const auto cadre = [] { return reglagesPeau.tracerCadre; };
     const Cas cas[] = {
         {"[Joker Tesselot]\njoker=oui", joker, true},
@@ -134,8 +134,8 @@ TEST_F(LecturePeau, interrupteursComparesExactement) {
         {"", sansVerif, false},
         {"[verif]\nvaleur=non", sansVerif, true},
         {"[verif]\nvaleur=Non", sansVerif, false},
-        {"[queOrdi]\nvaleur=oui", queOrdi, true},
-        {"", queOrdi, false},
+        {"[queOrdi]\nvaleur=oui", avecQueOrdi, true},
+        {"", avecQueOrdi, false},
         {"[General]\ntracerCadre=oui", cadre, true},
         {"[General]\ntracerCadre=OUI", cadre, false},
     };
