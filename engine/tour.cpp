@@ -1,7 +1,28 @@
 #include "engine/tour.h"
 
+#include "engine/formater.h"
+#include "engine/goodmove.h"
 #include "engine/historique.h"
 #include "engine/ihm.h"
+#include "engine/recherche.h"
+#include "engine/reglages.h"
+#include "engine/traduire.h"
+#include "platform/horloge.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+void oter(uint8_t& compte) {
+    if (compte > 0)
+        --compte;
+}
+
+std::string nomDuJoueur() {
+    return std::string(texteChamp(partie.joueurs.resultats[partie.joueurCourant].nom));
+}
+
+} // namespace
 
 void joueurSuivant(bool passe) {
     ++partie.joueurCourant;
@@ -13,6 +34,82 @@ void joueurSuivant(bool passe) {
     // changes, so the turn is marked to start again (a computer alone would stall otherwise).
     if (partie.nbJoueurs == 1)
         partie.joueurPrecedent = relancerTour;
+}
+
+void coupOrdinateur() {
+    DicoPartie& dico = dicoPartie;
+    Reglette& reglette = partie.reglettes[partie.joueurCourant];
+    std::copy(std::begin(reglette), std::end(reglette), partie.regletteRecherche);
+    regletteEnTexte(partie.regletteRecherche);
+    copierChamp(entreeOuverte().valreglette, partie.texteReglette, largeurReglette);
+    partie.heureDebutTour = maintenant();
+    chercherMeilleurCoup(dico);
+    partie.heureFinRecherche = maintenant();
+    if (goodMove.meilleurScore == scoreAucun) {
+        ++partie.nbPasses;
+        ihm().afficherMessage(formater("%s ne peut rien jouer", nomDuJoueur()));
+    } else {
+        if (partie.sansHumain && queOrdi)
+            ihm().afficherMessage(traduire("Vous pouvez valider ce message pour voir la solution"));
+        jouerCoupTrouve(dico, reglette);
+    }
+    actualiserReglettes();
+    ihm().afficherPlateau();
+    dico.calculerTousControles();
+}
+
+void jouerCoupTrouve(DicoPartie& dico, Reglette& reglette) {
+    const int p = partie.joueurCourant;
+    if (!jouerMeilleurCoup(dico)) // only a move that no longer fits the board: nothing changes
+        return;
+    retirerLettresDuCoup(reglette);
+    const int16_t score = goodMove.score;
+    const std::string annonce = formater("%s fait %d pts avec '%s' en (%s)", nomDuJoueur(), score,
+                                         goodMove.mot, goodMove.textePosition);
+    if (!partie.sansHumain)
+        ihm().afficherMessage(annonce);
+    partie.tablesRecords.noterRecordCoup(score, std::string(texteChamp(entreeOuverte().valcoup)));
+    completerReglette(reglette);
+    ajouterHistorique();
+    partie.joueurs.scores[p] = static_cast<int16_t>(partie.joueurs.scores[p] + score);
+    afficherTotal();
+    partie.nbPasses = 0;
+}
+void retirerLettresDuCoup(Reglette& reglette) {
+    const int n = std::min<int>(goodMove.nbPoses, static_cast<int>(goodMove.lettresPosees.size()));
+    for (int k = 0; k < n; ++k) {
+        const char c = goodMove.lettresPosees[static_cast<std::size_t>(k)];
+        if (c < 'a' || c > 'z') {
+            oter(reglette[c & 31]);
+            continue;
+        }
+        uint8_t* depuisSac = !partie.joker                 ? nullptr
+                             : partie.sac[c & 31] > 0      ? &partie.sac[c & 31]
+                             : partie.sac[indiceJoker] > 0 ? &partie.sac[indiceJoker]
+                                                           : nullptr;
+        if (depuisSac) {
+            --*depuisSac;
+            --partie.totalSac;
+        } else {
+            oter(reglette[indiceJoker]);
+        }
+    }
+}
+
+bool departOccupe(const DicoPartie& dico) {
+    const Case d = partie.caseDepart;
+    return d.ligne >= 0 && d.ligne < taillePlateau && d.colonne >= 0 && d.colonne < taillePlateau &&
+           estLettre(dico.plateauH[d.ligne][d.colonne]);
+}
+
+void chercherMeilleurCoup(DicoPartie& dico) {
+    dico.calculerTousControles();
+    goodMove.meilleurScore = scoreAucun;
+    partie.nbEgalites = 0;
+    if (departOccupe(dico))
+        dico.genererTousCoups();
+    else
+        dico.premierCoup();
 }
 
 void completerReglette(Reglette& reglette) {

@@ -1,12 +1,36 @@
 #pragma once
 // Turn order, the computer's move, and what every end of a turn shares.
 
+#include "engine/dicopartie.h"
 #include "engine/sac.h"
 
 // The next player's turn; passe counts one more turn without a move. When one player plays
 // alone, person or computer, joueurPrecedent becomes 36 so that the turn driver starts the
 // same player's turn again.
 void joueurSuivant(bool passe);
+
+// The move of the current player, a computer: the best move for its rack at its own strength is
+// played, announced to the persons, logged and scored, and the rack refilled; when nothing can
+// be played the turn counts as one without a move.
+void coupOrdinateur();
+
+// Plays goodMove, just found, for the current player from the rack: its letters out of the rack,
+// the board, the history and the move log, the announcement when a person plays, the best
+// moves, the draw, the points; the count of turns without a move starts again.
+void jouerCoupTrouve(DicoPartie& dico, Reglette& reglette);
+
+// Takes the new letters of goodMove out of the rack. A blank comes from the rack's blanks, except
+// in the joker variant, where the letter it stands for leaves the bag when the bag holds one,
+// else one of the bag's blanks, and only with neither the rack's blank.
+void retirerLettresDuCoup(Reglette& reglette);
+
+// The start square holds a letter: the first move has been played.
+bool departOccupe(const DicoPartie& dico);
+
+// The search for partie.regletteRecherche at the current player's strength, goodMove and the
+// tie count first cleared: the first move through the start square while it is empty, else
+// both views.
+void chercherMeilleurCoup(DicoPartie& dico);
 
 // Refills the rack from the bag and writes its text (texteReglette) into the open history
 // entry's rack after the turn.

@@ -85,6 +85,7 @@ void IhmFactice::activerMenusTour(bool actif) {
 
 void IhmFactice::activerMinuterie(bool actif) {
     noter(std::string("activerMinuterie:") + (actif ? "1" : "0"));
+    minuterieActive = actif;
 }
 
 void IhmFactice::modeRecherche(bool actif) {

@@ -22,6 +22,7 @@ public:
     // Runs inside chargerPeau before it answers: what loading that skin changes.
     std::function<void(const std::string&)> pendantChargerPeau;
     bool reponseRepertoire = false;
+    bool minuterieActive = false; // the turn timer, as the last activerMinuterie left it
     // Runs inside every modal call before it answers (a timer tick, say).
     std::function<void()> pendantModal;
 
