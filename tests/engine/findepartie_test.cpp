@@ -19,7 +19,7 @@ protected:
         std::vector<std::pair<std::string, int16_t>> noms;
         for (const Joueur& j : joueurs)
             noms.emplace_back(j.nom, niveau);
-        jouer(noms);
+        nommer(noms);
         partie.partieEnCours = false; // the turn driver's end: no question
         for (std::size_t i = 0; i < joueurs.size(); ++i) {
             partie.joueurs.scores[i] = joueurs[i].score;

@@ -9,7 +9,7 @@ namespace {
 using Tour = AvecTour;
 
 TEST_F(Tour, leTourPasseAuJoueurSuivantEtCompteLesPasses) {
-    jouer({{"Ana", niveauHumain}, {"Bob", niveauBon}});
+    nommer({{"Ana", niveauHumain}, {"Bob", niveauBon}});
     partie.joueurPrecedent = 0;
     const std::pair<int16_t, int16_t> attendus[] = {{1, 1}, {0, 2}, {1, 3}};
     for (auto [joueur, passes] : attendus) {
@@ -26,7 +26,7 @@ TEST_F(Tour, leTourPasseAuJoueurSuivantEtCompteLesPasses) {
 // has his turn marked to start again.
 TEST_F(Tour, unJoueurSeulRejoue) {
     for (int16_t niveau : {niveauHumain, niveauExcellent}) {
-        jouer({{"Ana", niveau}});
+        nommer({{"Ana", niveau}});
         partie.joueurPrecedent = 0;
         joueurSuivant(false);
         EXPECT_EQ(partie.joueurCourant, 0);

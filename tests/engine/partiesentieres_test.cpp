@@ -1,0 +1,112 @@
+// Whole games without a window, driven as the turn driver drives them, with the state checked
+// after every step: the tiles are all there, the two board views agree, every line of letters on
+// the board is a word, and the scores are those of the history.
+
+#include "engine/dicopartie.h"
+#include "engine/echange.h"
+#include "engine/goodmove.h"
+#include "engine/hasard.h"
+#include "engine/historique.h"
+#include "engine/lst.h"
+#include "engine/modetest.h"
+#include "engine/verifcoup.h"
+#include "platform/horloge.h"
+#include "tourdetest.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+
+namespace {
+
+using PartiesEntieres = AvecReglesParDefaut;
+
+// A person's turn: mostly the best move laid on the board as a person lays it, now and then a
+// move declined, a pass, an exchange or an undo.
+class Personne {
+public:
+    explicit Personne(IhmFactice& fenetre, unsigned graine, bool annuler)
+        : fenetre_(fenetre), hasard_(graine), annuler_(annuler) {}
+
+    void jouer() {
+        const unsigned choix = hasard_() % 20;
+        if (choix == 0 || solutions.empty())
+            return passer();
+        if (choix == 1 && partie.totalSac >= partie.nbLettres) {
+            fenetre_.saisies = {texteDe(partie.joueurCourant).substr(0, 2)};
+            return echangerLettres();
+        }
+        if (choix == 2 && annuler_ && historique.size() > 2)
+            return revenirEnArriere();
+        if (choix == 3) {
+            poserSolutionEtVerifier(fenetre_, false);
+            return reprendreLettres();
+        }
+        jouerSolutionCommeUnePersonne(fenetre_);
+    }
+
+private:
+    IhmFactice& fenetre_;
+    std::mt19937 hasard_;
+    bool annuler_;
+};
+
+// Plays the game to its end; the number of turns played.
+int jusquAuBout(IhmFactice& fenetre, Personne* personne) {
+    int pas = 0;
+    while (partie.partieEnCours && pas < 2000) {
+        ++pas;
+        tic(fenetre);
+        EXPECT_NO_FATAL_FAILURE(verifierEtat());
+        if (::testing::Test::HasFatalFailure())
+            return pas;
+        const bool tourHumain = partie.partieEnCours &&
+                                partie.joueurPrecedent == partie.joueurCourant &&
+                                partie.joueurs.niveaux[partie.joueurCourant] == niveauHumain;
+        if (tourHumain && personne) {
+            personne->jouer();
+            EXPECT_NO_FATAL_FAILURE(verifierEtat());
+        }
+    }
+    EXPECT_FALSE(partie.partieEnCours);
+    EXPECT_FALSE(fenetre.minuterieActive);
+    return pas;
+}
+
+TEST_F(PartiesEntieres, deuxOrdinateurs) {
+    chargerRegles(false);
+    for (std::time_t graine : {11, 12, 13}) {
+        SCOPED_TRACE(graine);
+        semer(graine);
+        commencerPartie({{"Ordi 1", niveauExcellent}, {"Ordi 2", niveauBon}});
+        jusquAuBout(fenetre, nullptr);
+        EXPECT_GT(historique.size(), 10u);
+        EXPECT_GT(partie.joueurs.scores[0] + partie.joueurs.scores[1], 300);
+    }
+}
+
+TEST_F(PartiesEntieres, unePersonneContreLOrdinateur) {
+    chargerRegles(false);
+    for (unsigned graine : {21u, 22u, 23u}) {
+        SCOPED_TRACE(graine);
+        semer(graine);
+        commencerPartie({{"Ana", niveauHumain}, {"Ordi", niveauExcellent}});
+        Personne ana(fenetre, graine, true);
+        jusquAuBout(fenetre, &ana);
+        EXPECT_GT(historique.size(), 10u);
+    }
+}
+
+TEST_F(PartiesEntieres, varianteJoker) {
+    chargerRegles(true);
+    for (unsigned graine : {31u, 32u}) {
+        SCOPED_TRACE(graine);
+        semer(graine);
+        commencerPartie({{"Ana", niveauHumain}, {"Ordi", niveauExcellent}});
+        Personne ana(fenetre, graine, false);
+        jusquAuBout(fenetre, &ana);
+    }
+}
+
+} // namespace
