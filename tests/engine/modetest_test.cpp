@@ -99,6 +99,7 @@ TEST_F(ModeTest, unePartieEnCoursSeTermineDAbord) {
     EXPECT_EQ(partie.nbJoueurs, 2);
     EXPECT_EQ(fenetre.compter("reinitialiserPartie"), 0);
 
+    fenetre.appels.clear();
     fenetre.reponses = {true};
     modeTest();
     EXPECT_FALSE(partie.partieEnCours);

@@ -23,7 +23,7 @@ namespace {
 using PartiesEntieres = AvecReglesParDefaut;
 
 // A person's turn: mostly the best move laid on the board as a person lays it, now and then a
-// move declined, a pass, an exchange or an undo.
+// pass, an exchange, an undo or a move declined; each is counted.
 class Personne {
 public:
     explicit Personne(IhmFactice& fenetre, unsigned graine, bool annuler)
@@ -31,20 +31,28 @@ public:
 
     void jouer() {
         const unsigned choix = hasard_() % 20;
-        if (choix == 0 || solutions.empty())
+        if (choix == 0 || solutions.empty()) {
+            ++passes;
             return passer();
+        }
         if (choix == 1 && partie.totalSac >= partie.nbLettres) {
+            ++echanges;
             fenetre_.saisies = {texteDe(partie.joueurCourant).substr(0, 2)};
             return echangerLettres();
         }
-        if (choix == 2 && annuler_ && historique.size() > 2)
+        if (choix <= 3 && annuler_ && historique.size() > 2) {
+            ++annulations;
             return revenirEnArriere();
-        if (choix == 3) {
+        }
+        if (choix == 4) {
+            ++refus;
             poserSolutionEtVerifier(fenetre_, false);
             return reprendreLettres();
         }
         jouerSolutionCommeUnePersonne(fenetre_);
     }
+
+    int passes = 0, echanges = 0, annulations = 0, refus = 0;
 
 private:
     IhmFactice& fenetre_;
@@ -88,6 +96,7 @@ TEST_F(PartiesEntieres, deuxOrdinateurs) {
 
 TEST_F(PartiesEntieres, unePersonneContreLOrdinateur) {
     chargerRegles(false);
+    int passes = 0, echanges = 0, annulations = 0, refus = 0;
     for (unsigned graine : {21u, 22u, 23u}) {
         SCOPED_TRACE(graine);
         semer(graine);
@@ -95,7 +104,16 @@ TEST_F(PartiesEntieres, unePersonneContreLOrdinateur) {
         Personne ana(fenetre, graine, true);
         jusquAuBout(fenetre, &ana);
         EXPECT_GT(historique.size(), 10u);
+        passes += ana.passes;
+        echanges += ana.echanges;
+        annulations += ana.annulations;
+        refus += ana.refus;
     }
+    // The games went through every kind of turn.
+    EXPECT_GT(passes, 0);
+    EXPECT_GT(echanges, 0);
+    EXPECT_GT(annulations, 0);
+    EXPECT_GT(refus, 0);
 }
 
 TEST_F(PartiesEntieres, varianteJoker) {

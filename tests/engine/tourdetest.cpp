@@ -123,8 +123,9 @@ int16_t poserSolutionEtVerifier(IhmFactice& fenetre, bool confirmer) {
     const int16_t code = verifierCoup();
     // The person's count and the search's agree, but for a blank that the skin values.
     const bool blanc = std::any_of(s.mot.begin(), s.mot.end(), [](char c) { return c >= 'a'; });
-    if (!blanc || partie.valeurs[indiceJoker] == 0)
+    if (!blanc || partie.valeurs[indiceJoker] == 0) {
         EXPECT_EQ(goodMove.score, s.score);
+    }
     EXPECT_EQ(code, confirmer ? coupJoue : coupDecline);
     return code;
 }
@@ -263,8 +264,9 @@ void tuilesCompletes() {
         total += partie.sac[i];
     }
     total += partie.sac[indiceJoker];
-    if (!partie.joker)
+    if (!partie.joker) {
         ASSERT_EQ(manque, 0);
+    }
     ASSERT_EQ(comptes[indiceJoker], partie.distribution[indiceJoker] + manque);
     ASSERT_EQ(partie.totalSac, total);
 }
@@ -306,8 +308,9 @@ void verifierEtat() {
     ASSERT_NO_FATAL_FAILURE(vuesTransposees());
     ASSERT_NO_FATAL_FAILURE(lignesDeMots(dicoPartie.plateauH));
     ASSERT_NO_FATAL_FAILURE(lignesDeMots(dicoPartie.plateauV));
-    if (partie.partieEnCours)
+    if (partie.partieEnCours) {
         ASSERT_NO_FATAL_FAILURE(scoresDeLHistorique());
+    }
     for (int j = 0; j < partie.nbJoueurs; ++j)
         ASSERT_EQ(texteDe(j), texteDesComptes(partie.reglettes[j])) << "joueur " << j;
 }

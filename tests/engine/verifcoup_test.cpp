@@ -5,6 +5,8 @@
 #include "engine/historique.h"
 #include "engine/lst.h"
 #include "engine/reglages.h"
+#include "engine/sac.h"
+#include "engine/tour.h"
 #include "plateaudetest.h"
 #include "tourdetest.h"
 
