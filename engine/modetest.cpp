@@ -6,6 +6,7 @@
 #include "engine/goodmove.h"
 #include "engine/historique.h"
 #include "engine/ihm.h"
+#include "engine/recherche.h"
 #include "engine/tour.h"
 #include "engine/traduire.h"
 #include "platform/horloge.h"

@@ -129,26 +129,31 @@ void jouerCoup(DicoPartie& dico, const CoupAJouer& coup, const std::vector<int>&
 
 } // namespace
 
-void rechercherCoups(DicoPartie& dico, bool resolution) {
-    if (resolution)
-        partie.heureDebutTour = maintenant();
+bool departOccupe(const DicoPartie& dico) {
+    const Case d = partie.caseDepart;
+    return d.ligne >= 0 && d.ligne < taillePlateau && d.colonne >= 0 && d.colonne < taillePlateau &&
+           estLettre(dico.plateauH[d.ligne][d.colonne]);
+}
+
+void chercherMeilleurCoup(DicoPartie& dico) {
     dico.calculerTousControles();
     goodMove.meilleurScore = scoreAucun;
     partie.nbEgalites = 0;
+    if (departOccupe(dico))
+        dico.genererTousCoups();
+    else
+        dico.premierCoup();
+}
+
+void rechercherCoups(DicoPartie& dico, bool resolution) {
+    if (resolution)
+        partie.heureDebutTour = maintenant();
     uint8_t copie[nbIndices];
     std::copy_n(partie.regletteRecherche, nbIndices, copie);
     std::copy_n(partie.regletteResolution, nbIndices, partie.regletteRecherche);
     if (!resolution)
         remplirRegletteDuJoueur();
-
-    const Case depart = partie.caseDepart;
-    const bool departOccupe = depart.ligne >= 0 && depart.ligne < taillePlateau &&
-                              depart.colonne >= 0 && depart.colonne < taillePlateau &&
-                              estLettre(dico.plateauH[depart.ligne][depart.colonne]);
-    if (departOccupe)
-        dico.genererTousCoups();
-    else
-        dico.premierCoup();
+    chercherMeilleurCoup(dico);
     if (resolution)
         partie.heureFinRecherche = maintenant();
 

@@ -12,6 +12,14 @@
 // the searched rack less the best move's letters.
 void rechercherCoups(DicoPartie& dico, bool resolution);
 
+// The start square holds a letter: the first move has been played.
+bool departOccupe(const DicoPartie& dico);
+
+// The search for partie.regletteRecherche at the current player's strength, the cross tables,
+// goodMove and the tie count first made ready: the first move through the start square while it
+// is empty, else both views.
+void chercherMeilleurCoup(DicoPartie& dico);
+
 // Lay goodMove, or entry k of solutions, on both views, fill the open history entry and append
 // the move-log row; jouerSolution then empties solutions outside duplicate mode. A move that
 // no longer fits the board (it would lay tiles outside it, or elsewhere than where it was

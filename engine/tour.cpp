@@ -96,22 +96,6 @@ void retirerLettresDuCoup(Reglette& reglette) {
     }
 }
 
-bool departOccupe(const DicoPartie& dico) {
-    const Case d = partie.caseDepart;
-    return d.ligne >= 0 && d.ligne < taillePlateau && d.colonne >= 0 && d.colonne < taillePlateau &&
-           estLettre(dico.plateauH[d.ligne][d.colonne]);
-}
-
-void chercherMeilleurCoup(DicoPartie& dico) {
-    dico.calculerTousControles();
-    goodMove.meilleurScore = scoreAucun;
-    partie.nbEgalites = 0;
-    if (departOccupe(dico))
-        dico.genererTousCoups();
-    else
-        dico.premierCoup();
-}
-
 void completerReglette(Reglette& reglette) {
     tirage(reglette);
     regletteEnTexte(reglette);

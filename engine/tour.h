@@ -24,14 +24,6 @@ void jouerCoupTrouve(DicoPartie& dico, Reglette& reglette);
 // else one of the bag's blanks, and only with neither the rack's blank.
 void retirerLettresDuCoup(Reglette& reglette);
 
-// The start square holds a letter: the first move has been played.
-bool departOccupe(const DicoPartie& dico);
-
-// The search for partie.regletteRecherche at the current player's strength, goodMove and the
-// tie count first cleared: the first move through the start square while it is empty, else
-// both views.
-void chercherMeilleurCoup(DicoPartie& dico);
-
 // Refills the rack from the bag and writes its text (texteReglette) into the open history
 // entry's rack after the turn.
 void completerReglette(Reglette& reglette);
