@@ -27,6 +27,11 @@ bool surPlateau(int coordonnee) {
     return coordonnee >= 1 && coordonnee <= dimensionPlateau();
 }
 
+// A laid slot whose square is on the board: the only ones whose squares are read.
+bool estPoseSurPlateau(int k) {
+    return estPose(k) && surPlateau(partie.colonnesPosees[k]) && surPlateau(partie.lignesPosees[k]);
+}
+
 // A laid tile as its view reads it: the line and the position along the line.
 struct CaseVue {
     int ligne;
@@ -39,17 +44,17 @@ CaseVue caseVue(int k, bool horizontal) {
     return horizontal ? CaseVue{r, c} : CaseVue{c, r};
 }
 
-// The first laid slot, or -1.
+// The first laid slot on the board, or -1.
 int premierePose() {
     for (int k = 0; k < nbPlaces(); ++k)
-        if (estPose(k))
+        if (estPoseSurPlateau(k))
             return k;
     return -1;
 }
 
 bool estPoseEn(int ligne, int position, bool horizontal) {
     for (int k = 0; k < nbPlaces(); ++k) {
-        if (!estPose(k))
+        if (!estPoseSurPlateau(k))
             continue;
         const CaseVue v = caseVue(k, horizontal);
         if (v.ligne == ligne && v.position == position)
@@ -88,7 +93,7 @@ Etendue etendue(bool horizontal) {
     for (int k = 0; k < nbPlaces(); ++k) {
         if (!estPose(k))
             continue;
-        if (!surPlateau(partie.colonnesPosees[k]) || !surPlateau(partie.lignesPosees[k])) {
+        if (!estPoseSurPlateau(k)) {
             e.dehors = true;
             continue;
         }
@@ -201,7 +206,7 @@ bool verifierMotsPoses(DicoPartie& dico, const uint8_t (*vue)[taillePlateau]) {
         return refuserMot(mot);
     copierChamp(goodMove.mot, mot, sizeof goodMove.mot - 1);
     for (int k = 0; k < nbPlaces(); ++k) {
-        if (!estPose(k))
+        if (!estPoseSurPlateau(k))
             continue;
         const CaseVue v = caseVue(k, horizontal);
         const std::string croise = motTraversant(vue, v.ligne, v.position, true);
