@@ -75,10 +75,15 @@ void jouerCoupTrouve(DicoPartie& dico, Reglette& reglette) {
     afficherTotal();
     partie.nbPasses = 0;
 }
+
 void retirerLettresDuCoup(Reglette& reglette) {
-    const int n = std::min<int>(goodMove.nbPoses, static_cast<int>(goodMove.lettresPosees.size()));
+    retirerLettres(goodMove.lettresPosees, goodMove.nbPoses, reglette);
+}
+
+void retirerLettres(std::string_view lettres, int nb, Reglette& reglette) {
+    const int n = std::min<int>(nb, static_cast<int>(lettres.size()));
     for (int k = 0; k < n; ++k) {
-        const char c = goodMove.lettresPosees[static_cast<std::size_t>(k)];
+        const char c = lettres[static_cast<std::size_t>(k)];
         if (c < 'a' || c > 'z') {
             oter(reglette[c & 31]);
             continue;
@@ -104,7 +109,8 @@ void completerReglette(Reglette& reglette) {
 
 void afficherTotal() {
     int16_t total = 0;
-    for (int16_t s : partie.joueurs.scores)
-        total = static_cast<int16_t>(total + s);
+    const int n = std::clamp<int>(partie.nbJoueurs, 0, maxJoueurs);
+    for (int j = 0; j < n; ++j)
+        total = static_cast<int16_t>(total + partie.joueurs.scores[j]);
     ihm().afficherNombre(total, 3);
 }

@@ -4,6 +4,8 @@
 #include "engine/dicopartie.h"
 #include "engine/sac.h"
 
+#include <string_view>
+
 // The next player's turn; passe counts one more turn without a move. When one player plays
 // alone, person or computer, joueurPrecedent becomes 36 so that the turn driver starts the
 // same player's turn again.
@@ -23,10 +25,12 @@ void jouerCoupTrouve(DicoPartie& dico, Reglette& reglette);
 // in the joker variant, where the letter it stands for leaves the bag when the bag holds one,
 // else one of the bag's blanks, and only with neither the rack's blank.
 void retirerLettresDuCoup(Reglette& reglette);
+// The same for the first nb of the laid letters lettres (upper case a tile, lower case a blank).
+void retirerLettres(std::string_view lettres, int nb, Reglette& reglette);
 
 // Refills the rack from the bag and writes its text (texteReglette) into the open history
 // entry's rack after the turn.
 void completerReglette(Reglette& reglette);
 
-// Draws the sum of the players' scores in the total field.
+// Draws the sum of the scores of the players taking part (nbJoueurs) in the total field.
 void afficherTotal();

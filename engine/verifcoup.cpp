@@ -77,16 +77,7 @@ int16_t refuser(const char* message) {
     return coupRefuse;
 }
 
-// What the laid slots span on their line.
-struct Etendue {
-    int nbPoses = 0;
-    int ligne = 0;
-    int premier = taillePlateau;
-    int dernier = 0;
-    bool surDepart = false;
-    bool dehors = false; // a tile outside the board
-    bool aligne = true;  // every tile on the line of the first one
-};
+} // namespace
 
 Etendue etendue(bool horizontal) {
     Etendue e;
@@ -118,6 +109,13 @@ bool continu(const Vue& vue, const Etendue& e) {
     return true;
 }
 
+int finDuMot(const Vue& vue, const Etendue& e) {
+    int apres = e.dernier;
+    while (estLettre(vue[e.ligne][apres]))
+        ++apres;
+    return apres;
+}
+
 bool toucheLeJeu(const Vue& vue, const Etendue& e, bool horizontal) {
     if (e.surDepart || estLettre(vue[e.ligne][e.premier - 1]) ||
         estLettre(vue[e.ligne][e.dernier + 1]))
@@ -131,8 +129,6 @@ bool toucheLeJeu(const Vue& vue, const Etendue& e, bool horizontal) {
     return false;
 }
 
-// Scores the word that ends before apres, from its last square back, and takes the new tiles
-// off both views into goodMove.lettresPosees (last tile first). Every sum is 16-bit.
 int16_t compterEtRetirer(DicoPartie& dico, bool horizontal, int ligne, int apres) {
     Vue& vue = horizontal ? dico.plateauH : dico.plateauV;
     Vue& autre = horizontal ? dico.plateauV : dico.plateauH;
@@ -167,8 +163,6 @@ int16_t compterEtRetirer(DicoPartie& dico, bool horizontal, int ligne, int apres
     return score;
 }
 
-// Joker variant: each blank laid gives the player a blank back, for the letter it stands for
-// out of the bag, else for one of the bag's blanks; with neither the blank is spent.
 void rendreJokers() {
     const c_historique& e = entreeOuverte();
     const int n = std::clamp<int>(e.nbPlaces, 0, maxLettres);
@@ -185,8 +179,6 @@ void rendreJokers() {
         ++partie.reglettes[partie.joueurCourant][indiceJoker];
     }
 }
-
-} // namespace
 
 bool verifierMotsPoses(DicoPartie& dico, const uint8_t (*vue)[taillePlateau]) {
     const bool horizontal = vue != dico.plateauV;
@@ -233,9 +225,7 @@ int16_t verifierCoup() {
     if (!toucheLeJeu(vue, e, horizontal))
         return refuser("Votre mot doit en toucher un existant");
 
-    int apres = e.dernier;
-    while (estLettre(vue[e.ligne][apres]))
-        ++apres;
+    const int apres = finDuMot(vue, e);
     const bool motsListes = verifierMotsPoses(dico, vue);
     goodMove.ligneMot = e.ligne;
     goodMove.apres = apres;

@@ -37,5 +37,32 @@ bool verifierMotsPoses(DicoPartie& dico, const uint8_t (*vue)[taillePlateau]);
 // slots; the player's clock counts again.
 void reprendreLettres();
 
+// What the check of a laid move shares with the check of a typed duplicate entry.
+
+// What the laid slots span on their line.
+struct Etendue {
+    int nbPoses = 0;
+    int ligne = 0;
+    int premier = taillePlateau;
+    int dernier = 0;
+    bool surDepart = false;
+    bool dehors = false; // a tile outside the board
+    bool aligne = true;  // every tile on the line of the first one
+};
+Etendue etendue(bool horizontal);
+// The tiles lie on one line and no square of their span is empty.
+bool continu(const Vue& vue, const Etendue& e);
+// The tiles touch a letter laid before (or cover the start square).
+bool toucheLeJeu(const Vue& vue, const Etendue& e, bool horizontal);
+// The first empty square after the span along its line.
+int finDuMot(const Vue& vue, const Etendue& e);
+// Scores the word that ends before apres, from its last square back, and takes the new tiles
+// off both views into goodMove.lettresPosees (last tile first). Every sum is 16-bit.
+int16_t compterEtRetirer(DicoPartie& dico, bool horizontal, int ligne, int apres);
+// Joker variant, after the move is played: each blank laid gives the current player a blank
+// back, for the letter it stands for out of the bag, else for one of the bag's blanks; with
+// neither the blank is spent.
+void rendreJokers();
+
 // A move refused for its words: the tiles go back, the turn is logged as wrong and passes.
 void coupErrone();

@@ -191,7 +191,8 @@ void commencerTourHumain() {
     regletteEnTexte(partie.reglettes[p]);
     copierChamp(entreeOuverte().valreglette, partie.texteReglette, largeurReglette);
     lignesListBox1.clear();
-    partie.joueurs.niveaux[p] = niveauExcellent;
+    // In duplicate mode the top is found at the second player's strength.
+    partie.joueurs.niveaux[p] = partie.duplicate ? partie.joueurs.niveaux[1] : niveauExcellent;
     rechercherCoups(dicoPartie, false);
     partie.joueurs.niveaux[p] = niveauHumain;
 }
@@ -308,7 +309,8 @@ void verifierEtat() {
     ASSERT_NO_FATAL_FAILURE(vuesTransposees());
     ASSERT_NO_FATAL_FAILURE(lignesDeMots(dicoPartie.plateauH));
     ASSERT_NO_FATAL_FAILURE(lignesDeMots(dicoPartie.plateauV));
-    if (partie.partieEnCours) {
+    // In duplicate mode the history holds the kept moves, not what each player scored.
+    if (partie.partieEnCours && !partie.duplicate) {
         ASSERT_NO_FATAL_FAILURE(scoresDeLHistorique());
     }
     for (int j = 0; j < partie.nbJoueurs; ++j)

@@ -41,8 +41,9 @@ void commencerPartie(const std::vector<std::pair<std::string, int16_t>>& joueurs
 
 // One tick of the turn driver (the clock aside), when the timer runs and no undo is under way:
 // a new current player's turn starts (a person's rack text goes into the history and the
-// search of the turn runs; a computer plays and the turn passes), and the game ends on an
-// emptied rack or once every player in a row went without a move.
+// search of the turn runs, in duplicate mode at the second player's strength; a computer plays and
+// the turn passes), and the game ends on an emptied rack or once every player in a row went without
+// a move.
 void tic(const IhmFactice& fenetre);
 
 // What holds after every step of a game: bag, racks and board hold the distribution (less the
