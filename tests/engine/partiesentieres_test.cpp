@@ -3,12 +3,14 @@
 // the board is a word, and the scores are those of the history.
 
 #include "engine/dicopartie.h"
+#include "engine/duplicate.h"
 #include "engine/echange.h"
 #include "engine/goodmove.h"
 #include "engine/hasard.h"
 #include "engine/historique.h"
 #include "engine/lst.h"
 #include "engine/modetest.h"
+#include "engine/saisiedp.h"
 #include "engine/verifcoup.h"
 #include "platform/horloge.h"
 #include "tourdetest.h"
@@ -124,6 +126,82 @@ TEST_F(PartiesEntieres, varianteJoker) {
         commencerPartie({{"Ana", niveauHumain}, {"Ordi", niveauExcellent}});
         Personne ana(fenetre, graine, false);
         jusquAuBout(fenetre, &ana);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Duplicate games on the default rules: each turn the person types the top (a blank as '?'
+// with its letter answered), the top with a wrong value, a bad position, or lets the clock run
+// out. The lists keep one entry, one top and one kept move per turn; the computer scores every
+// top, the person every accepted entry.
+TEST_F(PartiesEntieres, duplicate) {
+    chargerRegles(false);
+    for (unsigned graine : {41u, 42u}) {
+        SCOPED_TRACE(graine);
+        semer(graine);
+        partie.duplicate = true;
+        saisiesHumain.clear();
+        topsTour.clear();
+        coupsRetenus.clear();
+        commencerPartie({{"Ana", niveauHumain}, {"Ordi", niveauExcellent}});
+        // Only the person takes part, on the common draw in rack 0.
+        for (int i = 0; i < nbIndices; ++i) {
+            partie.sac[i] = static_cast<uint8_t>(partie.sac[i] + partie.reglettes[1][i]);
+            partie.totalSac = static_cast<int16_t>(partie.totalSac + partie.reglettes[1][i]);
+            partie.reglettes[1][i] = 0;
+        }
+        partie.nbJoueurs = 1;
+        partie.joueurCourant = 0;
+        std::mt19937 choix(graine);
+        int16_t personne = 0, ordinateur = 0;
+        int tours = 0, acceptes = 0;
+        while (partie.partieEnCours && tours < 200) {
+            tic(fenetre);
+            if (!partie.partieEnCours)
+                break;
+            ++tours;
+            ASSERT_EQ(topsTour.size(), saisiesHumain.size() + 1);
+            const saisieDP top = topsTour.back();
+            saisieDP s = top;
+            s.setTirage("");
+            fenetre.saisies.clear();
+            for (char& c : s.coup)
+                if (c >= 'a' && c <= 'z') {
+                    fenetre.saisies.emplace_back(1, c);
+                    c = '?';
+                }
+            const unsigned k = choix() % 6;
+            if (k == 4)
+                s.setValeur(static_cast<int16_t>(s.valeur + 1));
+            if (k == 5)
+                s.setPosition("Z0");
+            if (k == 3) {
+                finTourTempsEcoule();
+            } else {
+                saisiesHumain.push_back(s);
+                verifierSaisieDuplicate();
+            }
+            ordinateur = static_cast<int16_t>(ordinateur + top.valeur);
+            if (k <= 2) {
+                ++acceptes;
+                personne = static_cast<int16_t>(personne + top.valeur);
+                EXPECT_EQ(saisiesHumain.back().coup, s.coup);
+            } else {
+                EXPECT_EQ(saisiesHumain.back().valeur, 0);
+            }
+            ASSERT_EQ(topsTour.size(), saisiesHumain.size());
+            ASSERT_EQ(coupsRetenus.size(), saisiesHumain.size());
+            EXPECT_EQ(partie.joueurs.scores[0], personne);
+            EXPECT_EQ(partie.joueurs.scores[1], ordinateur);
+            ASSERT_NO_FATAL_FAILURE(verifierEtat());
+        }
+        EXPECT_FALSE(partie.partieEnCours);
+        EXPECT_GT(tours, 10);
+        EXPECT_GT(acceptes, 0);
+        EXPECT_LT(acceptes, tours);
     }
 }
 
