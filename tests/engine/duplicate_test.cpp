@@ -2,6 +2,7 @@
 // top, the time-out, and whole duplicate games with scripted entries.
 
 #include "engine/duplicate.h"
+#include "engine/reglages.h"
 
 #include "engine/dicopartie.h"
 #include "engine/goodmove.h"
