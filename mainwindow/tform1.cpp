@@ -1,4 +1,5 @@
 #include "mainwindow/tform1.h"
+#include "engine/findepartie.h"
 
 #include "engine/fichprof.h"
 #include "engine/goodmove.h"
@@ -31,16 +32,6 @@
 QPointer<TForm1> Form1;
 
 namespace {
-
-// The engine's end of game (its scoring and best scores) comes with the turn flow, which is also
-// the only way a game starts. Until then this stands in for it: while a game runs it asks as
-// the end of game does, and stops the game when the user agrees.
-void finDePartie() {
-    if (partie.partieEnCours &&
-        ihm().confirmer(
-            traduire("Une partie est en cours,\nVoulez-vous vraiment l'interrompre ? ")))
-        partie.setPartieEnCours(false);
-}
 
 // A command's caption and shortcut from its translated text "caption|shortcut".
 void legendeMenu(QAction& action, const std::string& texte) {
