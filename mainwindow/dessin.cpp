@@ -298,13 +298,6 @@ void afficherPlateau() {
 
 void afficherReglettes() {
     const int n = std::clamp<int>(partie.nbJoueurs, 0, maxJoueurs);
-    const int places = std::clamp<int>(partie.nbLettres, 0, nbIndices);
-    for (int i = 0; i < n; ++i) {
-        regletteEnTexte(partie.reglettes[i]);
-        const std::string texte = partie.texteReglette;
-        for (int k = 0; k < places; ++k)
-            partie.joueurs.reglettesTexte[i][k] = k < static_cast<int>(texte.size()) ? texte[k] : 0;
-    }
     for (int16_t i = 0; i < n; ++i) {
         afficherRegletteJoueur(i);
         afficherNomJoueur(i);

@@ -5,6 +5,7 @@
 #include "engine/formater.h"
 #include "engine/ihm.h"
 #include "engine/sac.h"
+#include "engine/tour.h"
 #include "engine/traduire.h"
 #include "platform/chemins.h"
 #include "records/parametres.h"
@@ -226,14 +227,9 @@ bool unHumainJoue() {
     return false;
 }
 
-// The turn passes from the last turn's player to the next one, not counted as a move-less turn.
-void passerAuJoueurSuivant() {
-    partie.joueurCourant = static_cast<int16_t>((partie.joueurCourant + 1) % partie.nbJoueurs);
-}
-
 void reprendre() {
     partie.sansHumain = false;
-    passerAuJoueurSuivant();
+    joueurSuivant(false);
     partie.partieEnCours = true;
     ihm().activerMenusTour(true);
     partie.affLetOrdi = false;

@@ -5,6 +5,7 @@
 #include "engine/goodmove.h"
 #include "engine/historique.h"
 #include "engine/partie.h"
+#include "engine/sac.h"
 #include "fenetretest.h"
 
 #include <gtest/gtest.h>
@@ -217,7 +218,7 @@ TEST_F(Dessin, boitesDesJoueurs) {
     const QImage score2 = rendu(r.rectScore[2], "", r.couleurScore[2]);
     const QImage lettres0 = rendu(r.rectLettres[0], "AA", r.couleurLettres[0]);
     const QImage cachees1 = rendu(r.rectLettres[1], "---", r.couleurLettres[1]);
-    afficherReglettes();
+    actualiserReglettes(); // the engine builds the rack texts, then the window draws them
     const auto zone = [](const QImage& i, const RectPeau& z) {
         return i.copy(z.x, z.y, z.largeur, z.hauteur);
     };
