@@ -15,23 +15,7 @@ using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
-// The globals with a word list of the test's own, plain rules and an empty board.
-class Generateur : public ::testing::Test {
-protected:
-    DossierTemporaire dossier;
-    RepertoireCourant ici{dossier.chemin()};
-    IhmFactice fenetre;
-
-    void charger(const std::string& liste) {
-        compilerListe(liste, "mozalikf.dat");
-        initGlobales();
-        ASSERT_EQ(dicoPartie.nomDico, "mozalikf.dat");
-        reglesSimples();
-        dicoPartie.viderPlateaux();
-        partie.joueurs.niveaux[0] = niveauExcellent;
-    }
-    void TearDown() override { detruireGlobales(); }
-};
+using Generateur = PlateauDeTest;
 
 // Two tiles side by side: C (3 points) on a special square under A and B, A (1) on a plain
 // square that nothing crosses.

@@ -1,8 +1,10 @@
 #include "plateaudetest.h"
 
+#include "engine/globales.h"
 #include "engine/goodmove.h"
 #include "engine/partie.h"
 #include "engine/sac.h"
+#include "listesdetest.h"
 
 #include <algorithm>
 
@@ -57,4 +59,17 @@ std::vector<std::string> coupsTrouves() {
     for (const solution& s : solutions)
         coups.push_back(s.lsens + " " + s.lmot + " " + std::to_string(s.score));
     return coups;
+}
+
+void PlateauDeTest::charger(const std::string& liste) {
+    compilerListe(liste, "mozalikf.dat");
+    initGlobales();
+    ASSERT_EQ(dicoPartie.nomDico, "mozalikf.dat");
+    reglesSimples();
+    dicoPartie.viderPlateaux();
+    partie.joueurs.niveaux[0] = niveauExcellent;
+}
+
+void PlateauDeTest::TearDown() {
+    detruireGlobales();
 }

@@ -3,6 +3,10 @@
 // views at once.
 
 #include "engine/dicopartie.h"
+#include "support/fichierstest.h"
+#include "support/ihmfactice.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
@@ -27,3 +31,15 @@ void remplirReglette(uint8_t (&reglette)[nbIndices], const std::string& texte);
 void chercherCoups(const std::string& reglette);
 // The entries of solutions as "position word score", in order.
 std::vector<std::string> coupsTrouves();
+
+// The globals with a word list of the test's own (compiled in a folder of the test's, which is
+// the current directory meanwhile), plain rules, an empty board, and player 0 at full strength.
+class PlateauDeTest : public ::testing::Test {
+protected:
+    DossierTemporaire dossier;
+    RepertoireCourant ici{dossier.chemin()};
+    IhmFactice fenetre;
+
+    void charger(const std::string& liste);
+    void TearDown() override;
+};

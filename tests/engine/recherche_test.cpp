@@ -23,27 +23,18 @@ using ::testing::ElementsAre;
 const char* const rien = "je n'ai rien à vous suggérer!";
 
 // A person's turn (player 0 at full strength for the search) with an open history entry.
-class Recherche : public ::testing::Test {
+class Recherche : public PlateauDeTest {
 protected:
-    DossierTemporaire dossier;
-    RepertoireCourant ici{dossier.chemin()};
-    IhmFactice fenetre;
-
     void charger(const std::string& liste) {
-        compilerListe(liste, "mozalikf.dat");
-        initGlobales();
-        ASSERT_EQ(dicoPartie.nomDico, "mozalikf.dat");
-        reglesSimples();
-        dicoPartie.viderPlateaux();
+        PlateauDeTest::charger(liste);
         partie.nbJoueurs = 1;
-        partie.joueurs.niveaux[0] = niveauExcellent;
         ajouterHistorique();
         copierChamp(entreeOuverte().valreglette, "BB?", largeurReglette);
         fenetre.appels.clear();
     }
     void donnerReglette(const char* texte) { std::strcpy(partie.joueurs.reglettesTexte[0], texte); }
     void TearDown() override {
-        detruireGlobales();
+        PlateauDeTest::TearDown();
         fixerHorloge({});
     }
 };
