@@ -1,6 +1,17 @@
 #include "mainwindow/tform1.h"
 #include "engine/findepartie.h"
 
+#include "engine/dicopartie.h"
+#include "engine/duplicate.h"
+#include "engine/formater.h"
+#include "engine/historique.h"
+#include "engine/recherche.h"
+#include "engine/sac.h"
+#include "engine/tour.h"
+#include "engine/verifcoup.h"
+#include "mainwindow/nouvellepartie.h"
+#include "platform/horloge.h"
+
 #include "engine/fichprof.h"
 #include "engine/goodmove.h"
 #include "engine/hasard.h"
@@ -213,8 +224,134 @@ void TForm1::actionBouton(int16_t i) {
     }
 }
 
+namespace {
+
+constexpr int16_t ticTourClos = 37; // the tick closed a duplicate turn by time-out
+constexpr int16_t elementChrono = 6;
+
+bool estJoueur(int16_t j) {
+    return j >= 0 && j < maxJoueurs;
+}
+
+// The player's rack text holds no letter.
+bool regletteVide(int16_t j) {
+    const char* texte = partie.joueurs.reglettesTexte[j];
+    for (int i = 0; i < partie.nbLettres && i < nbIndices; ++i)
+        if (texte[i] != '\0')
+            return false;
+    return true;
+}
+
+void afficherNomPeau() {
+    ::afficherTexte(reglagesPeau.texte1, nomSansDossier(partie.cheminPeau),
+                    reglagesPeau.couleurTexte1);
+}
+
+void finParNombreDePasses() {
+    partie.setPartieEnCours(false);
+    partie.setJoueurPrecedent(aucunJoueur);
+    finDePartie();
+}
+
+} // namespace
+
+void TForm1::BtNouvPartieClick() {
+    nouvellePartie(this);
+}
+
 void TForm1::Timer1Timer() {
-    // The turn driver comes with the turn flow; the timer is only switched on by a new game.
+    if (partie.retourEnCours)
+        return;
+    joueurTic = partie.joueurCourant;
+    compterChrono();
+    if (joueurTic == ticTourClos)
+        return;
+    tempsEcoule = false;
+    if (partie.joueurPrecedent == joueurTic)
+        return;
+    if (partie.joueurs.niveaux[joueurTic] == niveauHumain)
+        chronoEnMarche = true;
+    if (estJoueur(partie.joueurPrecedent) && regletteVide(partie.joueurPrecedent)) {
+        afficherNomPeau();
+        partie.setNbPasses(partie.nbJoueurs);
+        partie.setPartieEnCours(false);
+        finDePartie();
+        return;
+    }
+    partie.setJoueurPrecedent(joueurTic);
+    ::actualiserJoueurEnCours();
+    partie.heureDebutTour = maintenant();
+    if (partie.joueurs.niveaux[joueurTic] == niveauHumain)
+        commencerTourHumain();
+    else
+        jouerTourOrdinateur();
+    if (regletteVide(joueurTic))
+        partie.setNbPasses(partie.nbJoueurs);
+    if (partie.nbPasses >= partie.nbJoueurs)
+        finParNombreDePasses();
+}
+
+void TForm1::compterChrono() {
+    const int16_t j = joueurTic;
+    const int16_t limite = partie.joueurs.chronos[j];
+    if (partie.joueurs.niveaux[j] != niveauHumain || !partie.chronoActif || limite == 0) {
+        if (partie.chronoActif)
+            ::afficherNombre(0, elementChrono);
+        return;
+    }
+    if (j != partie.joueurPrecedent)
+        partie.setSecondesRestantes(static_cast<int16_t>(limite + 1));
+    if (!chronoEnMarche)
+        return;
+    partie.decSecondesRestantes();
+    ::afficherNombre(partie.secondesRestantes, elementChrono);
+    if (partie.secondesRestantes > 0)
+        return;
+    if (partie.duplicate) {
+        joueurTic = ticTourClos;
+        finTourTempsEcoule();
+    } else {
+        PasserClick();
+    }
+}
+
+void TForm1::commencerTourHumain() {
+    const int16_t j = joueurTic;
+    std::fill_n(partie.colonnesPosees, partie.nbLettres, 0);
+    std::fill_n(partie.lignesPosees, partie.nbLettres, 0);
+    activerMenusTour(true);
+    ::afficherTexte(reglagesPeau.texte1, formater("à %s de jouer", partie.joueurs.noms[j]),
+                    reglagesPeau.couleurTexte1);
+    regletteEnTexte(partie.reglettes[j]);
+    copierChamp(entreeOuverte().valreglette, partie.texteReglette, largeurReglette);
+    ListBox1.clear();
+    int16_t& niveau = partie.joueurs.niveaux[j];
+    niveau = partie.duplicate ? partie.joueurs.niveaux[1] : niveauExcellent;
+    rechercherCoups(dicoPartie, false);
+    niveau = niveauHumain;
+    if (partie.duplicate && sansVerification)
+        afficherMessage(traduire("nb coups possibles = ") + std::to_string(partie.nbEgalites + 1));
+}
+
+void TForm1::jouerTourOrdinateur() {
+    activerMenusTour(false);
+    afficherNomPeau();
+    repaint(); // the search that follows can take long: what is drawn shows first
+    coupOrdinateur();
+    joueurSuivant(false);
+}
+
+void TForm1::PasserClick() {
+    if (partie.duplicate) {
+        // The duplicate entry window is not there yet: nothing can be typed.
+        return;
+    }
+    const int16_t j = partie.joueurCourant;
+    ajouterLigneLST(0, traduire("passe son tour"), 0, "",
+                    regletteLST(partie.joueurs.reglettesTexte[j]));
+    historiquePasse(formater("passe"), 1, static_cast<int16_t>(j + 1));
+    reprendreLettres();
+    joueurSuivant(true);
 }
 
 void TForm1::LSTSelectCell(int ligne) {

@@ -41,7 +41,12 @@ public:
     void Quitter1Click();
     void Chargerunepeau1Click();
     void actionBouton(int16_t i);
+    void BtNouvPartieClick();
+    // The turn driver, each second: the person's clock, the start of each turn (a person's
+    // commands and best-move search, a computer's whole move) and the end of the game.
     void Timer1Timer();
+    // A person passes (also the time-out of a normal game).
+    void PasserClick();
     void LSTSelectCell(int ligne);
 
     // The game interface (true) or the solving interface (false): the turn buttons or the
@@ -118,6 +123,9 @@ protected:
 
 private:
     void imgFondsClick();
+    void compterChrono();
+    void commencerTourHumain();
+    void jouerTourOrdinateur();
 
     bool abandon_ = false;
     std::string dossierOuverture_; // where the game-record dialog was left

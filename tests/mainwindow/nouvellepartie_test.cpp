@@ -1,0 +1,195 @@
+// A new game set up in the players dialog and played by the turn driver, and the pass command.
+
+#include "engine/lst.h"
+#include "engine/partie.h"
+#include "fenetretest.h"
+#include "mainwindow/saisiejoueurs.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Siege {
+    int type;
+    std::string nom;
+    int niveau = 0;
+};
+
+class NouvellePartie : public AvecFenetre {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(fenetre->chargerPeau(peau.ecrire("mini.peau"), false));
+        fenetre->messages.clear();
+    }
+
+    static void remplir(TFSJoueurs& d, const std::vector<Siege>& sieges) {
+        for (int k = 0; k < 4; ++k) {
+            const Siege s =
+                k < static_cast<int>(sieges.size()) ? sieges[k] : Siege{typeNeJouePas, ""};
+            d.sieges[k].Type->setItemIndex(s.type);
+            d.TypeClick(k);
+            d.sieges[k].Nom->setText(QString::fromStdString(s.nom));
+            d.sieges[k].Niveau->setItemIndex(s.niveau);
+        }
+    }
+
+    // A new game whose dialog is filled with the seats and confirmed.
+    void commencer(const std::vector<Siege>& sieges) {
+        QTimer::singleShot(0, [sieges] {
+            auto* d = qobject_cast<TFSJoueurs*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            remplir(*d, sieges);
+            d->Button1.click();
+        });
+        fenetre->BtNouvPartieClick();
+    }
+
+    // Ticks until the game ends; false when it does not within the limit.
+    bool jouerJusquAuBout(int limite = 400) {
+        for (int i = 0; i < limite && partie.partieEnCours; ++i)
+            fenetre->Timer1Timer();
+        return !partie.partieEnCours;
+    }
+
+    PeauMiniature peau{dossier.chemin()};
+};
+
+TEST_F(NouvellePartie, leDialogueCompteLesJoueursJusquAuPremierQuiNeJouePas) {
+    struct Cas {
+        std::vector<Siege> sieges;
+        std::vector<std::string> noms;
+        std::vector<int16_t> niveaux;
+        bool sansHumain;
+    };
+    const Cas cas[] = {
+        {{{typeHumain, "Anne"}, {typeOrdinateur, "", 1}, {typeOrdinateur, "", 2}},
+         {"Anne", "Ordi1", "Ordi2"},
+         {0, 4, 6},
+         false},
+        // Seat 2 off: seats 3 and 4 do not play, whatever they hold.
+        {{{typeHumain, "Anne"}, {typeNeJouePas, ""}, {typeOrdinateur, ""}, {typeHumain, "Luc"}},
+         {"Anne"},
+         {0},
+         false},
+        {{{typeOrdinateur, "", 0}, {typeOrdinateur, "", 2}}, {"Ordi1", "Ordi2"}, {2, 6}, true},
+    };
+    for (const Cas& c : cas) {
+        TFSJoueurs d(fenetre.get());
+        remplir(d, c.sieges);
+        d.Button1Click();
+        ASSERT_EQ(partie.nbJoueurs, static_cast<int16_t>(c.noms.size()));
+        EXPECT_EQ(partie.nbJoueursSaisis, partie.nbJoueurs);
+        EXPECT_EQ(partie.sansHumain, c.sansHumain);
+        EXPECT_TRUE(partie.partieEnCours);
+        for (std::size_t k = 0; k < c.noms.size(); ++k) {
+            EXPECT_EQ(partie.joueurs.noms[k], c.noms[k]);
+            EXPECT_EQ(partie.joueurs.niveaux[k], c.niveaux[k]);
+        }
+    }
+    EXPECT_TRUE(fenetre->messages.empty());
+}
+
+TEST_F(NouvellePartie, unePersonneSansNomRetientLeDialogue) {
+    TFSJoueurs d(fenetre.get());
+    d.show();
+    remplir(d, {{typeHumain, "Anne"}, {typeOrdinateur, ""}, {typeHumain, ""}});
+    partie.setNbJoueursSaisis(-1);
+    d.Button1Click();
+    EXPECT_EQ(fenetre->messages,
+              std::vector<std::string>{"Pour chaque joueur humain, il faut saisir un nom"});
+    EXPECT_EQ(partie.nbJoueursSaisis, -1);
+    d.reject(); // Annuler, the close box
+    EXPECT_TRUE(d.isVisible());
+    // Switched off, the seat asks for nothing.
+    d.sieges[2].Type->setItemIndex(typeNeJouePas);
+    d.TypeClick(2);
+    d.reject();
+    EXPECT_FALSE(d.isVisible());
+}
+
+TEST_F(NouvellePartie, leDialogueRetrouveLesSiegesDuDernierOk) {
+    {
+        TFSJoueurs d(fenetre.get());
+        remplir(d, {{typeHumain, "Anne"},
+                    {typeOrdinateur, "", 1},
+                    {typeNeJouePas, ""},
+                    {typeHumain, "Luc"}});
+        d.Button1Click();
+    }
+    TFSJoueurs d(fenetre.get());
+    EXPECT_EQ(d.sieges[0].Nom->text(), "Anne");
+    EXPECT_EQ(d.sieges[1].Type->itemIndex(), typeOrdinateur);
+    EXPECT_EQ(d.sieges[1].Niveau->itemIndex(), 1);
+    EXPECT_EQ(d.sieges[2].Type->itemIndex(), typeNeJouePas);
+    EXPECT_EQ(d.sieges[3].Nom->text(), "Luc");
+    EXPECT_TRUE(d.sieges[3].Nom->isEnabled());
+    EXPECT_FALSE(d.sieges[3].Niveau->isEnabled());
+    EXPECT_EQ(d.sieges[3].UD->isEnabled(), partie.chronoActif);
+}
+
+TEST_F(NouvellePartie, avecUnJokerParJoueurSeulsLesPremiersSiegesSontOuverts) {
+    partie.joker = true;
+    partie.sac[indiceJoker] = 1;
+    TFSJoueurs d(fenetre.get());
+    EXPECT_TRUE(d.sieges[0].groupe->isEnabled());
+    EXPECT_FALSE(d.sieges[1].groupe->isEnabled());
+    remplir(d, {{typeHumain, "Anne"}, {typeOrdinateur, ""}});
+    d.Button1Click();
+    EXPECT_EQ(partie.nbJoueurs, 1);
+}
+
+TEST_F(NouvellePartie, deuxOrdinateursJouentUnePartieEntiereAuRythmeDeLaMinuterie) {
+    commencer({{typeOrdinateur, "", 2}, {typeOrdinateur, "", 2}});
+    ASSERT_TRUE(partie.partieEnCours);
+    EXPECT_TRUE(fenetre->Timer1.isActive());
+    ASSERT_FALSE(fenetre->messages.empty());
+    const std::string premier = fenetre->messages.front();
+    EXPECT_TRUE(premier == "Le premier joueur commence" ||
+                premier == "Le deuxième joueur commence");
+    EXPECT_EQ(std::string(partie.joueurs.reglettesTexte[0]).size(), 7u);
+    EXPECT_EQ(std::string(partie.joueurs.reglettesTexte[1]).size(), 7u);
+
+    ASSERT_TRUE(jouerJusquAuBout());
+    EXPECT_FALSE(fenetre->Timer1.isActive());
+    EXPECT_GT(grilleLST.nbLignes(), 10);
+    EXPECT_TRUE(fenetre->questions.empty()); // the end asked nothing
+}
+
+TEST_F(NouvellePartie, annulerLaisseLaFenetreSansPartie) {
+    QTimer::singleShot(0, [] {
+        auto* d = qobject_cast<TFSJoueurs*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        d->Button2.click();
+    });
+    fenetre->BtNouvPartieClick();
+    EXPECT_FALSE(partie.partieEnCours);
+    EXPECT_FALSE(fenetre->Timer1.isActive());
+    EXPECT_EQ(partie.nbJoueursSaisis, -1);
+}
+
+TEST_F(NouvellePartie, deuxPersonnesQuiPassentFinissentLaPartie) {
+    commencer({{typeHumain, "Anne"}, {typeHumain, "Luc"}});
+    fenetre->Timer1Timer(); // the first turn starts
+    const int16_t premier = partie.joueurCourant;
+    const std::string reglette = regletteLST(partie.joueurs.reglettesTexte[premier]);
+    fenetre->PasserClick();
+    EXPECT_NE(partie.joueurCourant, premier);
+    const LigneLST& ligne = grilleLST.lignes[1];
+    EXPECT_EQ(ligne[3], "passe son tour");
+    EXPECT_EQ(ligne[6], reglette);
+    EXPECT_TRUE(partie.partieEnCours);
+
+    fenetre->Timer1Timer(); // the second person's turn
+    fenetre->PasserClick();
+    fenetre->Timer1Timer(); // two turns without a move: the end
+    EXPECT_FALSE(partie.partieEnCours);
+    EXPECT_FALSE(fenetre->Timer1.isActive());
+}
+
+} // namespace
