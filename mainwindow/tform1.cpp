@@ -3,14 +3,18 @@
 
 #include "engine/dicopartie.h"
 #include "engine/duplicate.h"
+#include "engine/echange.h"
 #include "engine/formater.h"
 #include "engine/historique.h"
+#include "engine/modetest.h"
 #include "engine/recherche.h"
 #include "engine/sac.h"
 #include "engine/tour.h"
 #include "engine/verifcoup.h"
 #include "mainwindow/nouvellepartie.h"
 #include "platform/horloge.h"
+#include "records/recapbinaire.h"
+#include "records/recapini.h"
 
 #include "engine/fichprof.h"
 #include "engine/goodmove.h"
@@ -30,6 +34,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -131,10 +136,47 @@ TForm1::TForm1() {
         LSTSelectCell(ligne);
     });
     connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
-    connect(&Chargerunepeau1, &QAction::triggered, this, &TForm1::Chargerunepeau1Click);
-    connect(&Quitter1, &QAction::triggered, this, &TForm1::Quitter1Click);
-    addAction(&Chargerunepeau1);
-    addAction(&Quitter1);
+    construireMenu();
+}
+
+void TForm1::brancher(QAction& action, void (TForm1::*commande)()) {
+    connect(&action, &QAction::triggered, this, commande);
+    addAction(&action);
+}
+
+void TForm1::construireMenu() {
+    brancher(PopJouer, &TForm1::PasserClick);
+    brancher(PopPasser, &TForm1::PopPasserClick);
+    brancher(PopEchanger, &TForm1::EchangerClick);
+    brancher(PopRevenir, &TForm1::PopRevenirClick);
+    brancher(Chargerunepeau1, &TForm1::Chargerunepeau1Click);
+    brancher(NouvellePartie1, &TForm1::NouvellePartie1Click);
+    brancher(Chargerrcapitulatif1, &TForm1::Chargerrcapitulatif1Click);
+    brancher(SauverRecap, &TForm1::SauverRecapClick);
+    brancher(AffLetOrdi, &TForm1::AffLetOrdiClick);
+    brancher(AffNbLetRest, &TForm1::AffNbLetRestClick);
+    brancher(Test1, &TForm1::Test1Click);
+    brancher(Quitter1, &TForm1::Quitter1Click);
+    for (QAction* action : {&PopJouer, &PopPasser, &PopEchanger, &PopRevenir, &SauverRecap})
+        action->setEnabled(false);
+    AffLetOrdi.setCheckable(true);
+    AffNbLetRest.setCheckable(true);
+    Test1.setText("&Test");
+    Test1.setShortcut(QKeySequence("Ctrl+F10"));
+
+    PopupCoupHumain.addActions({&PopJouer, &PopPasser, &PopEchanger, &PopRevenir});
+    PopupCoupHumain.addSeparator();
+    PopupCoupHumain.addAction(&Chargerunepeau1);
+    PopupCoupHumain.addSeparator();
+    Fichier1.addActions({&NouvellePartie1, &Chargerrcapitulatif1, &SauverRecap});
+    PopupCoupHumain.addMenu(&Fichier1);
+    Options1.addActions({&AffLetOrdi, &AffNbLetRest});
+    PopupCoupHumain.addMenu(&Options1);
+    tt1.setTitle("cacher");
+    tt1.addAction(&Test1);
+    PopupCoupHumain.addMenu(&tt1)->setVisible(false);
+    PopupCoupHumain.addSeparator();
+    PopupCoupHumain.addAction(&Quitter1);
 }
 
 TForm1::~TForm1() {
@@ -211,6 +253,15 @@ std::optional<std::string> TForm1::choisirFichierPeau() {
 void TForm1::actionBouton(int16_t i) {
     Edit1.setFocus();
     switch (i) {
+    case 0:
+        PasserClick();
+        break;
+    case 1:
+        EchangerClick();
+        break;
+    case 2:
+        PopRevenirClick();
+        break;
     case 5:
         Quitter1Click();
         break;
@@ -218,8 +269,7 @@ void TForm1::actionBouton(int16_t i) {
         showMinimized();
         break;
     default:
-        // Pass, exchange, undo, search and play come with the turn flow; until a game can start
-        // their buttons are never active outside duplicate mode.
+        // Search and play come with solving mode; their buttons are never active until then.
         break;
     }
 }
@@ -257,6 +307,59 @@ void finParNombreDePasses() {
 
 void TForm1::BtNouvPartieClick() {
     nouvellePartie(this);
+}
+
+void TForm1::NouvellePartie1Click() {
+    nouvellePartie(this);
+}
+
+void TForm1::PopPasserClick() {
+    PasserClick();
+}
+
+void TForm1::EchangerClick() {
+    echangerLettres();
+}
+
+void TForm1::PopRevenirClick() {
+    // In duplicate mode this is the duplicate recap, whose window is not there yet.
+    if (!partie.duplicate)
+        revenirEnArriere();
+}
+
+void TForm1::Chargerrcapitulatif1Click() {
+    if (partie.partieEnCours) {
+        finDePartie();
+        if (partie.partieEnCours)
+            return;
+    }
+    partie.setModeResolution(0);
+    modeRecherche(false);
+    interfaceJeu(true);
+    activerMenusTour(false);
+    partie.setPartieEnCours(false);
+    activerSauverRecap(false);
+    reinitialiserPartie();
+    chargerRecap();
+    ListBox2.clear();
+    dicoPartie.calculerTousControles();
+}
+
+void TForm1::SauverRecapClick() {
+    ecrireRecap();
+}
+
+void TForm1::AffLetOrdiClick() {
+    partie.affLetOrdi = AffLetOrdi.isChecked();
+    ::afficherReglettes();
+}
+
+void TForm1::AffNbLetRestClick() {
+    partie.affNbLetRest = AffNbLetRest.isChecked();
+}
+
+void TForm1::Test1Click() {
+    modeTest();
 }
 
 void TForm1::Timer1Timer() {
@@ -365,6 +468,10 @@ void TForm1::LSTSelectCell(int ligne) {
 void TForm1::interfaceJeu(bool actif) {
     for (int16_t i = 0; i < 5; ++i)
         afficherBoutonPeau(i, i < 3 ? actif : !actif);
+    PopPasser.setVisible(actif && !partie.duplicate);
+    PopEchanger.setVisible(actif && !partie.duplicate);
+    PopRevenir.setVisible(actif && !partie.duplicate);
+    PopJouer.setVisible(actif && partie.duplicate);
     if (actif)
         Edit1.resize(0, 0);
     else
@@ -373,7 +480,18 @@ void TForm1::interfaceJeu(bool actif) {
 }
 
 void TForm1::traduireMenus() {
+    legendeMenu(PopJouer, "&Jouer|Alt+J");
+    legendeMenu(PopPasser, "&Passer|Alt+P");
+    legendeMenu(PopRevenir, "Retour &arrière|Alt+A");
+    legendeMenu(PopEchanger, "&Echanger des lettres|Alt+E");
     legendeMenu(Chargerunepeau1, "&Charger une peau|Ctrl+C");
+    legendeMenu(*Fichier1.menuAction(), "&Fichier");
+    legendeMenu(NouvellePartie1, "&Nouvelle partie|Ctrl+N");
+    legendeMenu(Chargerrcapitulatif1, "&Ouvrir récapitulatif|Ctrl+O");
+    legendeMenu(SauverRecap, "&Sauver récapitulatif|Ctrl+S");
+    legendeMenu(*Options1.menuAction(), "&Options");
+    legendeMenu(AffLetOrdi, "Afficher les &lettres de l'ordinateur|Ctrl+A");
+    legendeMenu(AffNbLetRest, "&Afficher le nb de lettres restantes|Ctrl+F");
     legendeMenu(Quitter1, "&Quitter|Ctrl+Q");
 }
 
@@ -528,6 +646,10 @@ void TForm1::activerMenusTour(bool actif) {
     b[0].boutonActif = actif;
     b[1].boutonActif = actif;
     b[2].boutonActif = actif ? !partie.joker : partie.duplicate;
+    PopPasser.setEnabled(actif && !partie.duplicate);
+    PopEchanger.setEnabled(actif && !partie.duplicate);
+    PopJouer.setEnabled(actif && partie.duplicate);
+    PopRevenir.setEnabled(actif && !partie.joker && !partie.duplicate);
 }
 
 void TForm1::activerMinuterie(bool actif) {
@@ -552,12 +674,13 @@ void TForm1::modeRecherche(bool actif) {
     LST.setVisible(!actif && !partie.duplicate);
 }
 
-void TForm1::activerSauverRecap(bool) {
-    // The menu item comes with the right-click menu.
+void TForm1::activerSauverRecap(bool actif) {
+    SauverRecap.setEnabled(actif);
 }
 
 void TForm1::cocherOptionsAffichage() {
-    // The check marks come with the right-click menu.
+    AffLetOrdi.setChecked(partie.affLetOrdi);
+    AffNbLetRest.setChecked(partie.affNbLetRest);
 }
 
 void TForm1::changerTitre(const std::string& titre) {
@@ -594,6 +717,10 @@ void TForm1::mouseMoveEvent(QMouseEvent* evenement) {
 void TForm1::mouseReleaseEvent(QMouseEvent* evenement) {
     if (evenement->button() == Qt::LeftButton && rect().contains(evenement->position().toPoint()))
         imgFondsClick();
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* evenement) {
+    PopupCoupHumain.popup(evenement->globalPos());
 }
 
 void TForm1::imgFondsClick() {

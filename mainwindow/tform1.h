@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -42,6 +43,15 @@ public:
     void Chargerunepeau1Click();
     void actionBouton(int16_t i);
     void BtNouvPartieClick();
+    void NouvellePartie1Click();
+    void PopPasserClick();
+    void EchangerClick();
+    void PopRevenirClick();
+    void Chargerrcapitulatif1Click();
+    void SauverRecapClick();
+    void AffLetOrdiClick();
+    void AffNbLetRestClick();
+    void Test1Click();
     // The turn driver, each second: the person's clock, the start of each turn (a person's
     // commands and best-move search, a computer's whole move) and the end of the game.
     void Timer1Timer();
@@ -108,7 +118,23 @@ public:
     QListWidget ListBox2{this};
     QLineEdit Edit1{this};
     QTimer Timer1;
+    // The right-click menu; every item is also the window's, so that its shortcut works while
+    // the menu is closed (the items of the sub-menu tt1, never shown, have only their shortcut).
+    QMenu PopupCoupHumain{this};
+    QMenu Fichier1{&PopupCoupHumain};
+    QMenu Options1{&PopupCoupHumain};
+    QMenu tt1{&PopupCoupHumain};
+    QAction PopJouer{this};
+    QAction PopPasser{this};
+    QAction PopEchanger{this};
+    QAction PopRevenir{this};
     QAction Chargerunepeau1{this};
+    QAction NouvellePartie1{this};
+    QAction Chargerrcapitulatif1{this};
+    QAction SauverRecap{this};
+    QAction AffLetOrdi{this};
+    QAction AffNbLetRest{this};
+    QAction Test1{this};
     QAction Quitter1{this};
 
 protected:
@@ -116,6 +142,7 @@ protected:
     void closeEvent(QCloseEvent* evenement) override;
     void mouseMoveEvent(QMouseEvent* evenement) override;
     void mouseReleaseEvent(QMouseEvent* evenement) override;
+    void contextMenuEvent(QContextMenuEvent* evenement) override;
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
     // The skin file the user chooses in the skin folder; nothing when cancelled.
@@ -123,6 +150,8 @@ protected:
 
 private:
     void imgFondsClick();
+    void construireMenu();
+    void brancher(QAction& action, void (TForm1::*commande)());
     void compterChrono();
     void commencerTourHumain();
     void jouerTourOrdinateur();

@@ -3,6 +3,7 @@
 #include "engine/lst.h"
 #include "engine/partie.h"
 #include "fenetretest.h"
+#include "mainwindow/reglagespeau.h"
 #include "mainwindow/saisiejoueurs.h"
 
 #include <QApplication>
@@ -190,6 +191,44 @@ TEST_F(NouvellePartie, deuxPersonnesQuiPassentFinissentLaPartie) {
     fenetre->Timer1Timer(); // two turns without a move: the end
     EXPECT_FALSE(partie.partieEnCours);
     EXPECT_FALSE(fenetre->Timer1.isActive());
+}
+
+TEST_F(NouvellePartie, lesCommandesDuTourSuiventLeJoueur) {
+    for (const bool joker : {false, true}) {
+        partie.joker = joker;
+        commencer({{typeHumain, "Anne"}, {typeOrdinateur, ""}});
+        ASSERT_TRUE(partie.partieEnCours);
+        EXPECT_TRUE(fenetre->SauverRecap.isEnabled());
+        // Up to the person's turn.
+        for (int i = 0; i < 3 && partie.joueurs.niveaux[partie.joueurCourant] != niveauHumain; ++i)
+            fenetre->Timer1Timer();
+        fenetre->Timer1Timer();
+        ASSERT_EQ(partie.joueurCourant, 0);
+        EXPECT_TRUE(fenetre->PopPasser.isEnabled());
+        EXPECT_TRUE(fenetre->PopEchanger.isEnabled());
+        EXPECT_EQ(fenetre->PopRevenir.isEnabled(), !joker);
+        EXPECT_EQ(reglagesPeau.boutons[2].boutonActif, !joker);
+        EXPECT_FALSE(fenetre->PopJouer.isVisible());
+
+        fenetre->PopPasser.trigger();
+        fenetre->Timer1Timer(); // the computer plays within the tick
+        if (partie.partieEnCours) {
+            EXPECT_EQ(partie.joueurCourant, 0);
+        }
+        EXPECT_FALSE(fenetre->PopPasser.isEnabled());
+        EXPECT_FALSE(fenetre->PopRevenir.isEnabled());
+        EXPECT_FALSE(reglagesPeau.boutons[0].boutonActif);
+
+        // A new game over a running one asks first; No changes nothing.
+        if (partie.partieEnCours) {
+            fenetre->questions.clear();
+            fenetre->NouvellePartie1.trigger();
+            EXPECT_EQ(fenetre->questions.size(), 1u);
+            EXPECT_TRUE(partie.partieEnCours);
+            fenetre->reponses.push_back(true); // the next round's new game ends this one
+        }
+        fenetre->messages.clear();
+    }
 }
 
 } // namespace
