@@ -2,6 +2,7 @@
 
 #include "engine/lst.h"
 #include "engine/partie.h"
+#include "engine/reglages.h"
 #include "fenetretest.h"
 #include "mainwindow/reglagespeau.h"
 #include "mainwindow/saisiejoueurs.h"
@@ -20,6 +21,7 @@ struct Siege {
     int type;
     std::string nom;
     int niveau = 0;
+    int chrono = 0;
 };
 
 class NouvellePartie : public AvecFenetre {
@@ -37,6 +39,7 @@ protected:
             d.TypeClick(k);
             d.sieges[k].Nom->setText(QString::fromStdString(s.nom));
             d.sieges[k].Niveau->setItemIndex(s.niveau);
+            d.sieges[k].UD->setValue(s.chrono);
         }
     }
 
@@ -191,6 +194,24 @@ TEST_F(NouvellePartie, deuxPersonnesQuiPassentFinissentLaPartie) {
     fenetre->Timer1Timer(); // two turns without a move: the end
     EXPECT_FALSE(partie.partieEnCours);
     EXPECT_FALSE(fenetre->Timer1.isActive());
+}
+
+TEST_F(NouvellePartie, auBoutDuTempsLaPersonnePasse) {
+    ASSERT_TRUE(partie.chronoActif);
+    commencer({{typeHumain, "Anne", 0, 2}, {typeHumain, "Luc", 0, 2}});
+    const int16_t premier = partie.joueurCourant;
+    chronoEnMarche = false;
+    fenetre->Timer1Timer(); // the turn starts: the limit and one second
+    EXPECT_EQ(partie.secondesRestantes, 3);
+    fenetre->Timer1Timer();
+    EXPECT_EQ(partie.secondesRestantes, 2);
+    fenetre->Timer1Timer();
+    EXPECT_EQ(partie.joueurCourant, premier);
+    fenetre->Timer1Timer(); // 0: the turn is passed
+    EXPECT_NE(partie.joueurCourant, premier);
+    EXPECT_EQ(grilleLST.lignes[1][3], "passe son tour");
+    fenetre->Timer1Timer(); // the next person's clock starts from the limit
+    EXPECT_EQ(partie.secondesRestantes, 2);
 }
 
 TEST_F(NouvellePartie, lesCommandesDuTourSuiventLeJoueur) {
