@@ -11,7 +11,9 @@
 #include "engine/sac.h"
 #include "engine/tour.h"
 #include "engine/verifcoup.h"
+#include "mainwindow/coupsaisi.h"
 #include "mainwindow/nouvellepartie.h"
+#include "mainwindow/quejouezvous.h"
 #include "platform/horloge.h"
 #include "records/recapbinaire.h"
 #include "records/recapini.h"
@@ -137,6 +139,7 @@ TForm1::TForm1() {
     });
     connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     construireMenu();
+    FQJouezVous = new TFQJouezVous(this);
 }
 
 void TForm1::brancher(QAction& action, void (TForm1::*commande)()) {
@@ -414,6 +417,9 @@ void TForm1::compterChrono() {
         joueurTic = ticTourClos;
         finTourTempsEcoule();
     } else {
+        // The typed move being entered is dropped: its window closes with nothing accepted.
+        if (FQJouezVous && FQJouezVous->isVisible())
+            FQJouezVous->done(QDialog::Accepted);
         PasserClick();
     }
 }
@@ -709,6 +715,7 @@ void TForm1::closeEvent(QCloseEvent* evenement) {
 void TForm1::mouseMoveEvent(QMouseEvent* evenement) {
     try {
         survolerBoutons(evenement->position().toPoint());
+        suivreCase(evenement->position().toPoint());
     } catch (const std::exception&) {
         // An image that could not be read has been told; the button keeps its look.
     }
@@ -725,8 +732,27 @@ void TForm1::contextMenuEvent(QContextMenuEvent* evenement) {
 
 void TForm1::imgFondsClick() {
     const int16_t bouton = reglagesPeau.boutonSurvole;
-    if (bouton >= 0 && bouton < nbBoutons)
+    if (bouton >= 0 && bouton < nbBoutons) {
         actionBouton(bouton);
+        return;
+    }
+    // Duplicate moves are typed in their own window; solving mode is not there yet.
+    if (partie.duplicate || partie.modeResolution)
+        return;
+    if (!partie.partieEnCours || partie.joueurs.niveaux[partie.joueurCourant] != niveauHumain)
+        return;
+    jouerCoupSaisi(this);
+}
+
+void TForm1::suivreCase(QPoint point) {
+    const ReglagesPeau& r = reglagesPeau;
+    const int pasX = r.largeurCase + r.ecartX, pasY = r.hauteurCase + r.ecartY;
+    const int c = point.x() > r.x0 ? (point.x() - r.x0) / pasX + 1 : 0;
+    const int l = point.y() > r.y0 ? (point.y() - r.y0) / pasY + 1 : 0;
+    if (c >= 1 && c <= partie.dimension && l >= 1 && l <= partie.dimension)
+        partie.caseSurvolee = {static_cast<int16_t>(c), static_cast<int16_t>(l)};
+    else
+        partie.caseSurvolee = {-1, -1};
 }
 
 bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {

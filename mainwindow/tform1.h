@@ -151,6 +151,8 @@ protected:
 private:
     void imgFondsClick();
     void construireMenu();
+    // The board square under the mouse (caseSurvolee).
+    void suivreCase(QPoint point);
     void brancher(QAction& action, void (TForm1::*commande)());
     void compterChrono();
     void commencerTourHumain();

@@ -1,0 +1,49 @@
+#include "mainwindow/quejouezvous.h"
+
+#include "engine/ihm.h"
+#include "engine/traduire.h"
+
+#include <QVBoxLayout>
+
+QPointer<TFQJouezVous> FQJouezVous;
+
+TFQJouezVous::TFQJouezVous(QWidget* parent) : QDialog(parent) {
+    resize(179, 164);
+    auto* disposition = new QVBoxLayout(this);
+    disposition->addWidget(&LettresJouees);
+    disposition->addWidget(&RSens);
+    disposition->addWidget(&Button1);
+    disposition->addWidget(&Button2);
+    LettresJouees.setMaxLength(15);
+    connect(&LettresJouees, &QLineEdit::textEdited, this, [this](const QString& texte) {
+        const int curseur = LettresJouees.cursorPosition();
+        LettresJouees.setText(texte.toUpper());
+        LettresJouees.setCursorPosition(curseur);
+    });
+    RSens.setItemIndex(0);
+    Button1.setDefault(true);
+    connect(&Button1, &QPushButton::clicked, this, [this] {
+        Button1Click();
+        accept();
+    });
+    connect(&Button2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TFQJouezVous::Button1Click() {
+    if (LettresJouees.text().isEmpty())
+        ihm().afficherMessage(traduire("Il faut saisir au moins une lettre"));
+    else
+        valide = 1;
+}
+
+void TFQJouezVous::showEvent(QShowEvent* evenement) {
+    move(posGauche, posHaut);
+    setWindowTitle(QString::fromStdString(traduire("Que jouez-vous ?")));
+    const std::string sens = traduire("Sens|&Horizontal|&Vertical");
+    RSens.legender(
+        QString::fromStdString(champListe(sens, 1)),
+        {QString::fromStdString(champListe(sens, 2)), QString::fromStdString(champListe(sens, 3))});
+    Button1.setText(QString::fromStdString(traduire("&Ok")));
+    Button2.setText(QString::fromStdString(traduire("&Annuler")));
+    QDialog::showEvent(evenement);
+}
