@@ -19,14 +19,14 @@ void signaler(const char* format, const std::string& nom) {
 }
 
 bool estDebutDeListe(const std::vector<uint32_t>& arcs, uint32_t index) {
-    return index == 1 || (index > 1 && index < arcs.size() && dernierArc(arcs[index - 1]));
+    return index >= 1 && index < arcs.size() && (index == 1 || dernierArc(arcs[index - 1]));
 }
 
 // The file's content must hold together before any lookup walks it: every list ends inside the
 // file, its codes are 1 to 30 in ascending order, and every child is a list stored before the
-// one that points at it (so no walk can loop or leave the array).
+// one that points at it (so no walk can loop or leave the array). The empty word is no word.
 bool listeValide(uint32_t racine, const std::vector<uint32_t>& arcs) {
-    if (arcs[0] != 0)
+    if (arcs[0] != 0 || finDeMot(racine))
         return false;
     uint32_t indexRacine = indexFils(racine);
     if (indexRacine != 0 && !estDebutDeListe(arcs, indexRacine))
@@ -49,6 +49,23 @@ bool listeValide(uint32_t racine, const std::vector<uint32_t>& arcs) {
         }
     }
     return true;
+}
+
+// The prefixes of the words of a list that holds together (one edge of a walk each), counted up
+// to prefixesMax + 1: each list's count is known before the lists that point at it.
+uint32_t compterPrefixes(uint32_t racine, const std::vector<uint32_t>& arcs) {
+    std::vector<uint32_t> prefixesDesListes(arcs.size()); // by the index of a list's first edge
+    uint32_t debutListe = 1;
+    uint32_t prefixes = 0;
+    for (uint32_t i = 1; i < arcs.size(); ++i) {
+        prefixes = std::min(prefixesMax + 1, prefixes + 1 + prefixesDesListes[indexFils(arcs[i])]);
+        if (dernierArc(arcs[i])) {
+            prefixesDesListes[debutListe] = prefixes;
+            debutListe = i + 1;
+            prefixes = 0;
+        }
+    }
+    return prefixesDesListes[indexFils(racine)];
 }
 
 bool estCaractereDeListe(char c) {
@@ -95,7 +112,8 @@ void DicoPartie::chargerDico(const std::string& nom) {
         signaler("je ne peux ouvrir le fichier %s", nom);
         return;
     }
-    if (!listeValide(nouvelleRacine, nouveauxArcs)) {
+    if (!listeValide(nouvelleRacine, nouveauxArcs) ||
+        compterPrefixes(nouvelleRacine, nouveauxArcs) > prefixesMax) {
         signaler("Le fichier '%s' n'est pas un dictionnaire valide", nom);
         return;
     }

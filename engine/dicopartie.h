@@ -22,6 +22,10 @@ constexpr uint32_t bitDernierArc = 0x80;
 constexpr int decalageFils = 8;
 constexpr uint32_t codeMax = 30;   // 1-26 'a'-'z', 27-30 space, comma, hyphen, apostrophe
 constexpr int longueurMaxMot = 79; // the longest word a list may hold for the export
+// The most prefixes the words of a list may have (a walk of the whole list passes one edge for
+// each, about two a word): far more than any language needs, while a file of a few hundred
+// bytes could otherwise make the export walk for ever.
+constexpr uint32_t prefixesMax = 1u << 24;
 
 inline uint32_t indexFils(uint32_t arc) {
     return arc >> decalageFils;
@@ -121,7 +125,8 @@ public:
 
     void chargerDicoDefaut();
     // Loads the file unless it is the list already loaded. A missing, unreadable or malformed
-    // file is reported and leaves the previous list and its name in use.
+    // file, or one of more than prefixesMax prefixes, is reported and leaves the previous list and
+    // its name in use.
     void chargerDico(const std::string& nom);
     void nommerDico(const std::string& nom) { nomDico = nom; }
     // Size in bytes by the directory entry, -1 when there is none.

@@ -69,7 +69,7 @@ private:
     SectionProf* sectionCourante = nullptr; // while loading: the last node, which takes the keys
     CleProf* cleCourante = nullptr;
     int32_t modifie = 0;
-    int32_t lecture;
+    [[maybe_unused]] int32_t lecture; // kept with the file: read at once when set
     int32_t ecriture;
 };
 

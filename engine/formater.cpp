@@ -1,7 +1,9 @@
 #include "engine/formater.h"
 
 #include "engine/champs.h"
+#include "platform/cp1252.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -11,10 +13,21 @@
 
 namespace {
 
+constexpr size_t octetsMessage = sizeof tamponMessage - 1;
+
+// Passes the number at i, if any; false when it is larger than a message: such a width or
+// precision only pads what is cut anyway, and printf would still produce all of it.
+bool passerNombre(std::string_view format, size_t& i) {
+    const size_t debut = i;
+    i = std::min(format.find_first_not_of("0123456789", i), format.size());
+    return i - debut <= 3 &&
+           (i == debut ||
+            std::stoul(std::string(format.substr(debut, i - debut))) <= octetsMessage);
+}
+
 // Each conversion of a format as its length modifier and type letter ("d", "ld", "s"); none
 // when the format holds a conversion that is not allowed or is malformed.
 std::optional<std::vector<std::string>> lireConversions(std::string_view format) {
-    constexpr std::string_view chiffres = "0123456789";
     std::vector<std::string> conversions;
     for (size_t i = 0; i < format.size(); ++i) {
         if (format[i] != '%')
@@ -23,10 +36,11 @@ std::optional<std::vector<std::string>> lireConversions(std::string_view format)
             ++i;
             continue;
         }
-        i = format.find_first_not_of("-+ #0", i + 1);
-        i = format.find_first_not_of(chiffres, i);
-        if (i < format.size() && format[i] == '.')
-            i = format.find_first_not_of(chiffres, i + 1);
+        i = std::min(format.find_first_not_of("-+ #0", i + 1), format.size());
+        if (!passerNombre(format, i))
+            return std::nullopt;
+        if (i < format.size() && format[i] == '.' && !passerNombre(format, ++i))
+            return std::nullopt;
         const size_t longueur = i;
         i = format.find_first_not_of("hlLjzt", i);
         if (i >= format.size() ||
@@ -56,7 +70,9 @@ void ecrireTampon(const char* format, ...) {
     if (longueur > 0)
         std::vsnprintf(texte.data(), texte.size() + 1, format, valeurs);
     va_end(valeurs);
-    const size_t garde = octetsDebut(texte, texte.size(), sizeof tamponMessage - 1);
+    // A precision counts bytes: a translation's may cut a character.
+    texte = sansSequencesInvalides(texte);
+    const size_t garde = octetsDebut(texte, texte.size(), octetsMessage);
     std::memcpy(tamponMessage, texte.data(), garde);
     tamponMessage[garde] = '\0';
 }

@@ -12,11 +12,12 @@ extern char tamponMessage[256]; // at most 255 bytes and the terminator
 
 // The translation when its conversions have the French format's type letters and length
 // modifiers in the same order (flags, widths and precisions may differ; "%%" is none) and it
-// holds no %n, no '*' width or precision and no argument number; otherwise the French format.
+// holds no %n, no '*' width or precision, none over 255 and no argument number; otherwise the
+// French format.
 std::string formatUtilisable(const std::string& formatFrancais, const std::string& traduction);
 
-// printf into tamponMessage, cut to 255 bytes at the end of a whole UTF-8 character. The
-// format must already have been checked.
+// printf into tamponMessage, cut to 255 bytes at the end of a whole UTF-8 character; a
+// character that a precision cut short is dropped. The format must already have been checked.
 void ecrireTampon(const char* format, ...);
 
 namespace detail {

@@ -102,6 +102,18 @@ bool estUtf8Valide(std::string_view octets) {
     return true;
 }
 
+std::string sansSequencesInvalides(std::string_view texte) {
+    std::string sortie;
+    sortie.reserve(texte.size());
+    for (size_t i = 0; i < texte.size();) {
+        char32_t c;
+        const size_t n = lireUtf8(texte, i, c);
+        sortie.append(texte.substr(i, n));
+        i += n ? n : 1;
+    }
+    return sortie;
+}
+
 std::string decoderTexte(std::string_view octets) {
     return estUtf8Valide(octets) ? std::string(octets) : cp1252VersUtf8(octets);
 }

@@ -14,6 +14,9 @@ std::string utf8VersCp1252(std::string_view texte);
 
 bool estUtf8Valide(std::string_view octets);
 
+// The text without its malformed sequences (a character cut short among them).
+std::string sansSequencesInvalides(std::string_view texte);
+
 // A text read from a file: taken as UTF-8 when it is valid UTF-8, otherwise as Windows-1252.
 std::string decoderTexte(std::string_view octets);
 

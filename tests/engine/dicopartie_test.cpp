@@ -21,6 +21,21 @@ const std::string listeVariee = "ab\nabc\nabd\na b\nb\nbbc\nl'eau\nporte\nportes
                                 "x,y\n" +
                                 std::string(longueurMaxMot, 'z') + "\n";
 
+// n levels of 30 edges, each edge pointing at the level below: 30^n words of n + 1 letters in
+// 120 n + 12 bytes.
+std::string listeExplosive(int niveaux) {
+    std::vector<uint32_t> mots = {0, 0, 0xC1}; // list 1: a
+    uint32_t niveau = 1;
+    for (int n = 0; n < niveaux; ++n) {
+        const auto debut = static_cast<uint32_t>(mots.size() - 1);
+        for (uint32_t code = 1; code <= codeMax; ++code)
+            mots.push_back(code | niveau << decalageFils | (code == codeMax ? bitDernierArc : 0));
+        niveau = debut;
+    }
+    mots[0] = niveau << decalageFils;
+    return enOctets(mots);
+}
+
 class Dico : public ::testing::Test {
 protected:
     DossierTemporaire dossier;
@@ -139,6 +154,9 @@ TEST_F(Dico, unFichierMauvaisLaisseLaListePrecedente) {
         {"pas un multiple de 4", enOctets({0x200, 0, 0xC2}).substr(0, 10), invalide},
         {"mot 1 non nul", enOctets({0x200, 5, 0xC2, 0x181}), invalide},
         {"racine hors du fichier", enOctets({0x500, 0, 0xC2, 0x181}), invalide},
+        {"racine vers une liste absente", enOctets({0x100, 0}), invalide},
+        {"le mot vide", enOctets({0x240, 0, 0xC2, 0x181}), invalide},
+        {"plus de mots qu'un export n'en ecrira", listeExplosive(5), invalide},
         {"racine dans une liste", enOctets({0x400, 0, 0xC3, 0x182, 0x201, 0x282}), invalide},
         {"derniere liste sans fin", enOctets({0x200, 0, 0xC2, 0x101}), invalide},
         {"code 0", enOctets({0x200, 0, 0xC0, 0x181}), invalide},
@@ -163,6 +181,13 @@ TEST_F(Dico, unFichierMauvaisLaisseLaListePrecedente) {
         EXPECT_EQ(dico.racine, 0x200u);
         EXPECT_TRUE(estMot("ab"));
     }
+}
+
+TEST_F(Dico, uneListeDeMillionsDeMotsSeCharge) {
+    ecrireOctets("grande.dat", listeExplosive(4));
+    dico.chargerDico("grande.dat");
+    EXPECT_TRUE(fenetre.messages.empty());
+    EXPECT_TRUE(estMot("zzzza"));
 }
 
 TEST_F(Dico, uneListeSansMotSeCharge) {

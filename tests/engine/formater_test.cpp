@@ -27,6 +27,11 @@ TEST(FormatUtilisable, uneTraductionNeSertQueSiSesConversionsSontLesMemes) {
         {"100 %%", "cent %%", true},
         {"100 %%", "cent %d", false},
         {"%ld points", "%5ld pts", true},
+        // Past the message's 255 bytes a width or precision only makes printf work for nothing.
+        {"Score %d pour %s", "%255d for %.255s", true},
+        {"Score %d pour %s", "%256d for %s", false},
+        {"Score %d pour %s", "%d for %.999999999s", false},
+        {"Score %d pour %s", "%0999999999d for %s", false},
     };
     for (const Cas& c : cas)
         EXPECT_EQ(formatUtilisable(c.francais, c.traduction),
@@ -53,4 +58,10 @@ TEST_F(Formater, coupeA255OctetsSansCasserUnCaractere) {
     EXPECT_EQ(formater("%sé", presque), presque);
     EXPECT_EQ(std::strlen(tamponMessage), 254u);
     EXPECT_EQ(formater("%sé", presque.substr(1)), presque.substr(1) + "é");
+}
+
+TEST_F(Formater, unCaractereCoupeParUnePrecisionEstOte) {
+    ouvrirCatalogue("[Le fichier '%s' est introuvable]\nen=File '%.07s wrong, %%\n");
+    langue = "en";
+    EXPECT_EQ(formater("Le fichier '%s' est introuvable", "é€aé€a"), "File 'é€a wrong, %");
 }
