@@ -47,6 +47,8 @@ struct ChampsHistorique {
     // Letters of the new tiles from the last to the first: lettre[nbPlaces - k] lies on X(k),
     // Y(k); a blank is the lower-case letter it stands for.
     char lettre[16] = {};
+
+    bool operator==(const ChampsHistorique&) const = default;
 };
 
 class c_historique : public ChampsHistorique {

@@ -31,6 +31,8 @@ constexpr std::size_t largeurNomResultat = 30; // characters of a result's name
 struct ResultatJoueur {
     int16_t score = 12;
     char nom[octetsChamp(largeurNomResultat)] = {};
+
+    bool operator==(const ResultatJoueur&) const = default;
 };
 
 struct Joueurs {
@@ -42,16 +44,21 @@ struct Joueurs {
     ResultatJoueur resultats[maxJoueurs];
 
     void setNom(int16_t index, const std::string& nom) { noms[index] = nom; }
+    bool operator==(const Joueurs&) const = default;
 };
 
 struct Case {
     int16_t colonne = 0;
     int16_t ligne = 0;
+
+    bool operator==(const Case&) const = default;
 };
 
 struct PositionFenetre {
     int16_t gauche = 0;
     int16_t haut = 0;
+
+    bool operator==(const PositionFenetre&) const = default;
 };
 
 class Partie {
@@ -119,6 +126,7 @@ public:
     void setDuplicate(bool b) { duplicate = b; }
     void setNomParametres(const std::string& n) { nomParametres = n; }
     void setFichierParametres(const std::string& f) { fichierParametres = f; }
+    bool operator==(const Partie&) const = default;
 };
 
 extern Partie partie;

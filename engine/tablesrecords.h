@@ -19,12 +19,16 @@ struct RecordPartie {
     int16_t total = 0;
     char joueurs[octetsChamp(largeurJoueurs)] = {};
     char date[octetsChamp(largeurDate)] = {};
+
+    bool operator==(const RecordPartie&) const = default;
 };
 
 struct RecordScore {
     int16_t score = 0;
     char texte[octetsChamp(largeurTexte)] = {};
     char date[octetsChamp(largeurDate)] = {};
+
+    bool operator==(const RecordScore&) const = default;
 };
 
 struct RecordCoup {
@@ -32,6 +36,8 @@ struct RecordCoup {
     char joueur[octetsChamp(largeurTexte)] = {};
     char date[octetsChamp(largeurDate)] = {};
     char coup[octetsChamp(largeurCoup)] = {};
+
+    bool operator==(const RecordCoup&) const = default;
 };
 
 // What the tables hold with respect to their file.
@@ -62,4 +68,5 @@ struct TablesRecords {
     void noterRecordCoup(short score, const std::string& texte);
     // The end of a game, once the players' final scores are in their results.
     void noterRecordsPartie();
+    bool operator==(const TablesRecords&) const = default;
 };

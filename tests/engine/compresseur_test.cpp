@@ -1,9 +1,11 @@
 #include "engine/compresseur.h"
+#include "engine/globales.h"
 #include "engine/traduire.h"
 #include "listesdetest.h"
 #include "support/catalogue.h"
 #include "support/fichierstest.h"
 #include "support/ihmfactice.h"
+#include "support/instantane.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +92,20 @@ TEST_F(Compilateur, refuseUneEntreeFautiveSansRienEcrire) {
         EXPECT_EQ(fenetre.messages, c.messages);
         EXPECT_EQ(lireOctets("fic_compress.dat"), "ancien");
     }
+}
+
+TEST_F(Compilateur, unTexteRefuseNeToucheNiLaPartieNiAucunFichier) {
+    initGlobales();
+    preparerPartieEnCours(dossier.chemin());
+    ecrireOctets("fic_compress.dat", "ancien");
+    const std::string textes[] = {"b\na\n", "ab\n\xE9t\xE9\n", std::string("a\0\n", 3)};
+    for (const std::string& texte : textes) {
+        ecrireOctets("mots.txt", texte);
+        const Instantane avant = prendreInstantane(dossier.chemin());
+        compiler(texte);
+        EXPECT_TRUE(memeEtat(avant, prendreInstantane(dossier.chemin()))) << texte;
+    }
+    initGlobales();
 }
 
 TEST_F(Compilateur, abandonneSansNomOuSansFichier) {

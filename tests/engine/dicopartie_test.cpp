@@ -3,6 +3,7 @@
 #include "listesdetest.h"
 #include "support/fichierstest.h"
 #include "support/ihmfactice.h"
+#include "support/instantane.h"
 
 #include <gtest/gtest.h>
 
@@ -181,6 +182,24 @@ TEST_F(Dico, unFichierMauvaisLaisseLaListePrecedente) {
         EXPECT_EQ(dico.racine, 0x200u);
         EXPECT_TRUE(estMot("ab"));
     }
+}
+
+TEST(DicoEnPartie, unFichierMauvaisNeToucheNiLaPartieNiAucunFichier) {
+    DossierTemporaire dossier;
+    IhmFactice fenetre;
+    initGlobales();
+    preparerPartieEnCours(dossier.chemin());
+    const std::string mauvais[] = {enOctets({0x100, 0}), enOctets({0x240, 0, 0xC2, 0x181}),
+                                   listeExplosive(5), "pas une liste"};
+    for (const std::string& octets : mauvais) {
+        ecrireOctets(dossier.chemin("mauvais.dat"), octets);
+        const Instantane avant = prendreInstantane(dossier.chemin());
+        fenetre.messages.clear();
+        dicoPartie.chargerDico(dossier.chemin("mauvais.dat"));
+        EXPECT_EQ(fenetre.messages.size(), 1u);
+        EXPECT_TRUE(memeEtat(avant, prendreInstantane(dossier.chemin())));
+    }
+    initGlobales();
 }
 
 TEST_F(Dico, uneListeDeMillionsDeMotsSeCharge) {

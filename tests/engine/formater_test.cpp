@@ -1,5 +1,6 @@
 #include "engine/formater.h"
 #include "support/catalogue.h"
+#include "support/instantane.h"
 
 #include <gtest/gtest.h>
 
@@ -64,4 +65,26 @@ TEST_F(Formater, unCaractereCoupeParUnePrecisionEstOte) {
     ouvrirCatalogue("[Le fichier '%s' est introuvable]\nen=File '%.07s wrong, %%\n");
     langue = "en";
     EXPECT_EQ(formater("Le fichier '%s' est introuvable", "é€aé€a"), "File 'é€a wrong, %");
+}
+
+TEST_F(Formater, unCatalogueMauvaisNeToucheNiLaPartieNiSonFichier) {
+    preparerPartieEnCours(dossier.chemin());
+    const std::string fichier = dossier.chemin("msgmenus.ini");
+    using namespace std::string_literals;
+    ecrireOctets(fichier, "[Le fichier '%s' est introuvable]\nen=%999999999s\n"
+                          "[Impossible d'\xE9"
+                          "crire dans %s]\nen=%n%s\n"
+                          "[Nom de fichier des records refus\xE9 : %s]\nen=Nom %.3s\n"
+                          "\xFF binaire\0=x\n[Quitter]\nen=Quit\n"s);
+    const Instantane avant = prendreInstantane(dossier.chemin());
+    fichierMessages = new FichProf(fichier.c_str(), 1, 1);
+    EXPECT_EQ(formater("Le fichier '%s' est introuvable", "a.dat"),
+              "Le fichier 'a.dat' est introuvable");
+    EXPECT_EQ(formater("Impossible d'écrire dans %s", "a.dat"), "Impossible d'écrire dans a.dat");
+    EXPECT_EQ(formater("Nom de fichier des records refusé : %s", "é€"), "Nom é");
+    EXPECT_EQ(traduire("Quitter"),
+              "Quitter"); // a line without "=" (before its zero byte) ends the loading
+    delete fichierMessages;
+    fichierMessages = nullptr;
+    EXPECT_TRUE(memeEtat(avant, prendreInstantane(dossier.chemin())));
 }

@@ -51,11 +51,11 @@ Valeurs lireTout(const FichierIni& ini, const std::vector<std::string>& sections
     return valeurs;
 }
 
-// A file that is valid UTF-8 and not ASCII is written back in Windows-1252, which may not
-// read back as the same characters.
-bool seRelitAutrement(const std::string& octets) {
-    return estUtf8Valide(octets) &&
-           std::any_of(octets.begin(), octets.end(), [](char c) { return c & 0x80; });
+// The file goes back to disk in Windows-1252, where a character it cannot hold becomes '?';
+// the value written holds an 'é', so the file is then read as Windows-1252, and every other
+// character comes back as it was.
+bool seRelitTelQuel(const std::string& texte) {
+    return cp1252VersUtf8(utf8VersCp1252(texte)) == texte;
 }
 
 } // namespace
@@ -78,10 +78,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     sections.push_back(section);
     ini.ecrireChaine(section, "CleEcrite", "valeur écrite");
 
+    if (!seRelitTelQuel(decoderTexte(octets)))
+        return 0;
     const FichierIni relu(chemin);
     exiger(relu.lireChaine(section, "CleEcrite", "") == "valeur écrite",
            "la valeur écrite se relit");
-    exiger(seRelitAutrement(octets) || lireTout(relu, sections) == attendues,
-           "les autres valeurs restent");
+    exiger(lireTout(relu, sections) == attendues, "les autres valeurs restent");
     return 0;
 }

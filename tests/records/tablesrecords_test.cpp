@@ -3,6 +3,7 @@
 #include "records/dates.h"
 #include "records/fixturerecords.h"
 #include "records/records.h"
+#include "support/instantane.h"
 
 #include <gtest/gtest.h>
 
@@ -293,6 +294,24 @@ TEST_F(Tables, fichierCourtEtFormesDesNombres) {
             << nom;
         EXPECT_EQ(texteChamp(tables().meilleuresParties[0].joueurs), "----");
     }
+}
+
+TEST_F(Tables, unFichierMauvaisNeChangeQueLesRecordsEtLaisseLeFichier) {
+    preparerPartieEnCours(dossier.chemin());
+    ecrireOctets(fichier("mauvais.bst"), "Ann\n300\nd\nBob\nsept\nd\n\xFF\0\n");
+    Instantane attendu = prendreInstantane(dossier.chemin());
+    // The tables start again from their placeholders and take the rows read before the fault.
+    TablesRecords& t = attendu.partie.tablesRecords;
+    t.remplirParDefaut(dateHeureTexte());
+    t.scoresHumains[0][0].score = 300;
+    copierChamp(t.scoresHumains[0][0].texte, "Ann", largeurTexte);
+    copierChamp(t.scoresHumains[0][0].date, "d", largeurDate);
+    t.etat = EtatRecords::incomplet;
+    attendu.partie.fichierRecords = "mauvais.bst";
+
+    initRecords("mauvais.bst");
+    EXPECT_EQ(fenetre.messages, std::vector<std::string>{"PB lors du chargement des records"});
+    EXPECT_TRUE(memeEtat(attendu, prendreInstantane(dossier.chemin())));
 }
 
 TEST_F(Tables, fichierLuEnPartieRemplaceSeulementAvecAccord) {

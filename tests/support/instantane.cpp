@@ -1,0 +1,68 @@
+#include "support/instantane.h"
+
+#include "engine/compresseur.h"
+#include "engine/dicopartie.h"
+#include "engine/traduire.h"
+#include "support/fichierstest.h"
+
+#include <cstring>
+
+Instantane prendreInstantane(const std::string& dossier) {
+    Instantane i{partie, dicoPartie.arcs, dicoPartie.racine, dicoPartie.nomDico, historique, langue,
+                 {}};
+    for (const std::string& nom : nomsDuDossier(dossier))
+        i.fichiers[nom] = lireOctets(dossier + nom);
+    return i;
+}
+
+::testing::AssertionResult memeEtat(const Instantane& attendu, const Instantane& obtenu) {
+    std::string differences;
+    const auto comparer = [&](bool memes, const char* partie) {
+        if (!memes)
+            differences += std::string(" ") + partie;
+    };
+    comparer(attendu.partie == obtenu.partie, "partie");
+    comparer(attendu.arcs == obtenu.arcs && attendu.racine == obtenu.racine &&
+                 attendu.nomDico == obtenu.nomDico,
+             "liste de mots");
+    comparer(attendu.historique == obtenu.historique, "historique");
+    comparer(attendu.langue == obtenu.langue, "langue");
+    comparer(attendu.fichiers == obtenu.fichiers, "fichiers");
+    if (differences.empty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "changé :" << differences;
+}
+
+void preparerPartieEnCours(const std::string& dossier) {
+    Compresseur compresseur;
+    ASSERT_TRUE(compresserTexte(compresseur, "ab\nabc\nb\n", dossier + "enusage.dat"));
+    dicoPartie.chargerDico(dossier + "enusage.dat");
+    ASSERT_EQ(dicoPartie.nomDico, dossier + "enusage.dat");
+
+    partie.setNbJoueursSaisis(2);
+    partie.setNbJoueurs(2);
+    partie.setJoueurCourant(1);
+    partie.setPartieEnCours(true);
+    partie.setJoker(true);
+    partie.setNbLettres(7);
+    partie.setValBonus(50);
+    partie.fichierRecords = "pb.bst";
+    std::strcpy(partie.texteReglette, "ABCDEFG");
+    for (int l = 1; l < nbIndices; ++l)
+        partie.sac[l] = static_cast<uint8_t>(l % 5);
+    partie.reglettes[1][3] = 2;
+    partie.multMot[8][8] = 2;
+    for (int j = 0; j < 2; ++j) {
+        partie.joueurs.setNom(static_cast<int16_t>(j), j == 0 ? "Zoé" : "Ordi");
+        partie.joueurs.niveaux[j] = j == 0 ? niveauHumain : niveauBon;
+        partie.joueurs.scores[j] = static_cast<int16_t>(40 + j);
+        copierChamp(partie.joueurs.resultats[j].nom, partie.joueurs.noms[j], 30);
+    }
+    historique.assign(3, c_historique());
+    historique[0].J = 1;
+    historique[0].Pts = 24;
+    copierChamp(historique[0].MotVlx, "ABC", largeurMotVlx);
+    historique[1].J = 2;
+    historique[1].Type = typePasse;
+    langue = "en";
+}
