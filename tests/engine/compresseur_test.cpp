@@ -5,7 +5,7 @@
 #include "support/catalogue.h"
 #include "support/fichierstest.h"
 #include "support/ihmfactice.h"
-#include "support/instantane.h"
+#include "support/etatdujeu.h"
 
 #include <gtest/gtest.h>
 
@@ -101,9 +101,9 @@ TEST_F(Compilateur, unTexteRefuseNeToucheNiLaPartieNiAucunFichier) {
     const std::string textes[] = {"b\na\n", "ab\n\xE9t\xE9\n", std::string("a\0\n", 3)};
     for (const std::string& texte : textes) {
         ecrireOctets("mots.txt", texte);
-        const Instantane avant = prendreInstantane(dossier.chemin());
+        const EtatDuJeu avant = etatDuJeu(dossier.chemin());
         compiler(texte);
-        EXPECT_TRUE(memeEtat(avant, prendreInstantane(dossier.chemin()))) << texte;
+        EXPECT_TRUE(memeEtat(avant, etatDuJeu(dossier.chemin()))) << texte;
     }
     initGlobales();
 }

@@ -3,7 +3,7 @@
 #include "listesdetest.h"
 #include "support/fichierstest.h"
 #include "support/ihmfactice.h"
-#include "support/instantane.h"
+#include "support/etatdujeu.h"
 
 #include <gtest/gtest.h>
 
@@ -193,11 +193,11 @@ TEST(DicoEnPartie, unFichierMauvaisNeToucheNiLaPartieNiAucunFichier) {
                                    listeExplosive(5), "pas une liste"};
     for (const std::string& octets : mauvais) {
         ecrireOctets(dossier.chemin("mauvais.dat"), octets);
-        const Instantane avant = prendreInstantane(dossier.chemin());
+        const EtatDuJeu avant = etatDuJeu(dossier.chemin());
         fenetre.messages.clear();
         dicoPartie.chargerDico(dossier.chemin("mauvais.dat"));
         EXPECT_EQ(fenetre.messages.size(), 1u);
-        EXPECT_TRUE(memeEtat(avant, prendreInstantane(dossier.chemin())));
+        EXPECT_TRUE(memeEtat(avant, etatDuJeu(dossier.chemin())));
     }
     initGlobales();
 }

@@ -1,6 +1,6 @@
 #include "engine/formater.h"
 #include "support/catalogue.h"
-#include "support/instantane.h"
+#include "support/etatdujeu.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +76,7 @@ TEST_F(Formater, unCatalogueMauvaisNeToucheNiLaPartieNiSonFichier) {
                           "crire dans %s]\nen=%n%s\n"
                           "[Nom de fichier des records refus\xE9 : %s]\nen=Nom %.3s\n"
                           "\xFF binaire\0=x\n[Quitter]\nen=Quit\n"s);
-    const Instantane avant = prendreInstantane(dossier.chemin());
+    const EtatDuJeu avant = etatDuJeu(dossier.chemin());
     fichierMessages = new FichProf(fichier.c_str(), 1, 1);
     EXPECT_EQ(formater("Le fichier '%s' est introuvable", "a.dat"),
               "Le fichier 'a.dat' est introuvable");
@@ -86,5 +86,5 @@ TEST_F(Formater, unCatalogueMauvaisNeToucheNiLaPartieNiSonFichier) {
               "Quitter"); // a line without "=" (before its zero byte) ends the loading
     delete fichierMessages;
     fichierMessages = nullptr;
-    EXPECT_TRUE(memeEtat(avant, prendreInstantane(dossier.chemin())));
+    EXPECT_TRUE(memeEtat(avant, etatDuJeu(dossier.chemin())));
 }

@@ -2,7 +2,7 @@
 #include "platform/fichierini.h"
 #include "platform/registre.h"
 #include "support/fichierstest.h"
-#include "support/instantane.h"
+#include "support/etatdujeu.h"
 
 #include <gtest/gtest.h>
 
@@ -69,11 +69,11 @@ TEST(Registre, unFichierMauvaisSeLitSansRienToucherEtUneEcritureGardeLeReste) {
     const std::string mauvais = "\xFF\xFE[\0]\r\n[Nom\r\nN1=\"Zo\xE9\r\n=\r\n[]\r\nx=\0y\r\n"
                                 "sans fin ni egal"s;
     ecrireOctets(cheminRegistre(), mauvais);
-    const Instantane avant = prendreInstantane(dossier.chemin("mozalik/"));
+    const EtatDuJeu avant = etatDuJeu(dossier.chemin("mozalik/"));
     EXPECT_EQ(lireRegistre("Nom", "N1", "-"), "\"Zoé");
     EXPECT_EQ(lireRegistre("", "x", "-"), "\0y"s);
     EXPECT_EQ(lireRegistreEntier("Nom", "N1", 7), 7);
-    EXPECT_TRUE(memeEtat(avant, prendreInstantane(dossier.chemin("mozalik/"))));
+    EXPECT_TRUE(memeEtat(avant, etatDuJeu(dossier.chemin("mozalik/"))));
 
     ecrireRegistreEntier("Chrono", "C1", 90);
     EXPECT_EQ(lireOctets(cheminRegistre()), mauvais + "\r\n[Chrono]\r\nC1=90\r\n");

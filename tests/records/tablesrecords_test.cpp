@@ -3,7 +3,7 @@
 #include "records/dates.h"
 #include "records/fixturerecords.h"
 #include "records/records.h"
-#include "support/instantane.h"
+#include "support/etatdujeu.h"
 
 #include <gtest/gtest.h>
 
@@ -299,7 +299,7 @@ TEST_F(Tables, fichierCourtEtFormesDesNombres) {
 TEST_F(Tables, unFichierMauvaisNeChangeQueLesRecordsEtLaisseLeFichier) {
     preparerPartieEnCours(dossier.chemin());
     ecrireOctets(fichier("mauvais.bst"), "Ann\n300\nd\nBob\nsept\nd\n\xFF\0\n");
-    Instantane attendu = prendreInstantane(dossier.chemin());
+    EtatDuJeu attendu = etatDuJeu(dossier.chemin());
     // The tables start again from their placeholders and take the rows read before the fault.
     TablesRecords& t = attendu.partie.tablesRecords;
     t.remplirParDefaut(dateHeureTexte());
@@ -311,7 +311,7 @@ TEST_F(Tables, unFichierMauvaisNeChangeQueLesRecordsEtLaisseLeFichier) {
 
     initRecords("mauvais.bst");
     EXPECT_EQ(fenetre.messages, std::vector<std::string>{"PB lors du chargement des records"});
-    EXPECT_TRUE(memeEtat(attendu, prendreInstantane(dossier.chemin())));
+    EXPECT_TRUE(memeEtat(attendu, etatDuJeu(dossier.chemin())));
 }
 
 TEST_F(Tables, fichierLuEnPartieRemplaceSeulementAvecAccord) {

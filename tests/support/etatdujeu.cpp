@@ -1,4 +1,4 @@
-#include "support/instantane.h"
+#include "support/etatdujeu.h"
 
 #include "engine/compresseur.h"
 #include "engine/dicopartie.h"
@@ -7,15 +7,25 @@
 
 #include <cstring>
 
-Instantane prendreInstantane(const std::string& dossier) {
-    Instantane i{partie, dicoPartie.arcs, dicoPartie.racine, dicoPartie.nomDico, historique, langue,
-                 {}};
+EtatDuJeu etatDuJeu(const std::string& dossier) {
+    const auto octets = [](const Vue& vue) {
+        return std::string(reinterpret_cast<const char*>(vue), sizeof(Vue));
+    };
+    EtatDuJeu e{partie,
+                dicoPartie.arcs,
+                dicoPartie.racine,
+                dicoPartie.nomDico,
+                octets(dicoPartie.plateauH) + octets(dicoPartie.plateauV),
+                historique,
+                grilleLST.lignes,
+                langue,
+                {}};
     for (const std::string& nom : nomsDuDossier(dossier))
-        i.fichiers[nom] = lireOctets(dossier + nom);
-    return i;
+        e.fichiers[nom] = lireOctets(dossier + nom);
+    return e;
 }
 
-::testing::AssertionResult memeEtat(const Instantane& attendu, const Instantane& obtenu) {
+::testing::AssertionResult memeEtat(const EtatDuJeu& attendu, const EtatDuJeu& obtenu) {
     std::string differences;
     const auto comparer = [&](bool memes, const char* partie) {
         if (!memes)
@@ -25,7 +35,9 @@ Instantane prendreInstantane(const std::string& dossier) {
     comparer(attendu.arcs == obtenu.arcs && attendu.racine == obtenu.racine &&
                  attendu.nomDico == obtenu.nomDico,
              "liste de mots");
+    comparer(attendu.plateaux == obtenu.plateaux, "plateau");
     comparer(attendu.historique == obtenu.historique, "historique");
+    comparer(attendu.lignesLST == obtenu.lignesLST, "grille des coups");
     comparer(attendu.langue == obtenu.langue, "langue");
     comparer(attendu.fichiers == obtenu.fichiers, "fichiers");
     if (differences.empty())
@@ -58,11 +70,15 @@ void preparerPartieEnCours(const std::string& dossier) {
         partie.joueurs.scores[j] = static_cast<int16_t>(40 + j);
         copierChamp(partie.joueurs.resultats[j].nom, partie.joueurs.noms[j], 30);
     }
+    for (int c = 8; c <= 10; ++c)
+        dicoPartie.plateauH[8][c] = dicoPartie.plateauV[c][8] = static_cast<uint8_t>('A' + c - 8);
     historique.assign(3, c_historique());
     historique[0].J = 1;
     historique[0].Pts = 24;
     copierChamp(historique[0].MotVlx, "ABC", largeurMotVlx);
     historique[1].J = 2;
     historique[1].Type = typePasse;
+    grilleLST.lignes.push_back({"1", "1", "24", "ABC", "3", "H8", "ABCDEFG", "00:00:05", "", ""});
+    grilleLST.lignes.push_back({"2", "2", "0", "passe son tour", "0", "", "", "00:00:09", "", ""});
     langue = "en";
 }
