@@ -21,13 +21,15 @@ std::size_t nbCaracteres(std::string_view texte);
 std::size_t octetsDebut(std::string_view texte, std::size_t largeur, std::size_t octetsMax);
 
 // Copies texte into champ cut at `largeur` characters, and at the array's size, without
-// splitting a character; the field always ends with its terminator.
+// splitting a character. A zero byte ends the text, as it ends the field's: the field holds
+// the text and zeros after it, whatever it held before.
 template <std::size_t N>
 void copierChamp(char (&champ)[N], std::string_view texte, std::size_t largeur) {
     static_assert(N > 0);
+    texte = texte.substr(0, texte.find('\0'));
     const std::size_t n = octetsDebut(texte, largeur, N - 1);
     texte.copy(champ, n);
-    champ[n] = '\0';
+    std::fill(champ + n, champ + N, '\0');
 }
 
 // The text of a field: its characters up to its terminator, or its whole width without one.

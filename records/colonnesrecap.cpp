@@ -151,8 +151,9 @@ std::string texteChampRecap(int16_t colonne, int16_t indice) {
 void lireChampRecap(c_historique& entree, std::string_view texte, int16_t colonne) {
     const ColonneRecap c = colonneRecap(colonne);
     if (c.champ == C::lettre) {
-        // Past the tiles laid, "-" stands for no tile: the entry reads as it was written.
-        const bool sansTuile = texte.empty() || (texte == "-" && c.indice >= entree.nbPlaces);
+        // Past the tiles laid there is no tile, whatever the line holds ("-" is written there):
+        // the entry reads as it was written.
+        const bool sansTuile = texte.empty() || c.indice >= entree.nbPlaces;
         entree.lettre[c.indice] = sansTuile ? '\0' : texte[0];
     } else if (int16_t* n = nombre(entree, c))
         *n = static_cast<int16_t>(entierAtoi(texte)); // the entry's 16 bits, as it holds them

@@ -50,7 +50,7 @@ std::string texteChampRecap(int16_t colonne, int16_t indice);
 
 // Stores the text of one column of a line into the entry: numbers read as the C library's atoi
 // reads them (at worst 0), texts cut to their field, a letter as the text's first character
-// (the "-" written past the tiles laid, once the tile count is stored, as no letter).
+// (past the tiles laid, once the tile count is stored, no letter: "-" is written there).
 // The columns of nothing and any other column store nothing.
 void lireChampRecap(c_historique& entree, std::string_view texte, int16_t colonne);
 

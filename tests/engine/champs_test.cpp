@@ -15,6 +15,10 @@ TEST(Champs, copierChampCoupeEnCaracteresSansCouperUnCaractere) {
         copierChamp(champ, k.texte, 3);
         EXPECT_STREQ(champ, k.attendu) << k.texte;
     }
+    // The field holds the text up to a zero byte, and nothing of what it held before.
+    copierChamp(champ, std::string_view("X\0QT", 4), 3);
+    EXPECT_EQ(std::string(champ, sizeof champ),
+              std::string("X") + std::string(sizeof champ - 1, '\0'));
     // A field of fewer bytes than the width needs keeps whole characters only.
     char etroit[4];
     copierChamp(etroit, "aéé", 3);

@@ -103,7 +103,7 @@ TEST_F(Compilateur, unTexteRefuseNeToucheNiLaPartieNiAucunFichier) {
         ecrireOctets("mots.txt", texte);
         const EtatDuJeu avant = etatDuJeu(dossier.chemin());
         compiler(texte);
-        EXPECT_TRUE(memeEtat(avant, etatDuJeu(dossier.chemin()))) << texte;
+        EXPECT_EQ(differences(avant, etatDuJeu(dossier.chemin())), "") << texte;
     }
     initGlobales();
 }

@@ -197,7 +197,7 @@ TEST(DicoEnPartie, unFichierMauvaisNeToucheNiLaPartieNiAucunFichier) {
         fenetre.messages.clear();
         dicoPartie.chargerDico(dossier.chemin("mauvais.dat"));
         EXPECT_EQ(fenetre.messages.size(), 1u);
-        EXPECT_TRUE(memeEtat(avant, etatDuJeu(dossier.chemin())));
+        EXPECT_EQ(differences(avant, etatDuJeu(dossier.chemin())), "");
     }
     initGlobales();
 }

@@ -86,5 +86,5 @@ TEST_F(Formater, unCatalogueMauvaisNeToucheNiLaPartieNiSonFichier) {
               "Quitter"); // a line without "=" (before its zero byte) ends the loading
     delete fichierMessages;
     fichierMessages = nullptr;
-    EXPECT_TRUE(memeEtat(avant, etatDuJeu(dossier.chemin())));
+    EXPECT_EQ(differences(avant, etatDuJeu(dossier.chemin())), "");
 }

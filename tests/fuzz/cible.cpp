@@ -21,6 +21,13 @@ void exiger(bool condition, const char* promesse) {
     std::abort();
 }
 
+void exigerMemeEtat(const EtatDuJeu& attendu, const EtatDuJeu& obtenu, const char* promesse) {
+    const std::string parties = differences(attendu, obtenu);
+    if (!parties.empty())
+        std::fprintf(stderr, "Différences :%s\n", parties.c_str());
+    exiger(parties.empty(), promesse);
+}
+
 namespace {
 const std::string& viderDossierCible() {
     for (const auto& entree : std::filesystem::directory_iterator(dossierCible().chemin()))

@@ -3,6 +3,7 @@
 // which the run script points at a memory file system), the current directory moved there for
 // one input, and the check that stops the run on a broken promise.
 
+#include "support/etatdujeu.h"
 #include "support/fichierstest.h"
 
 #include <cstddef>
@@ -17,6 +18,8 @@ std::string octetsEntree(const uint8_t* donnees, size_t taille);
 
 // Stops the run as a finding (libFuzzer keeps the input) when condition is false.
 void exiger(bool condition, const char* promesse);
+// The same when the two states differ, naming the parts that do.
+void exigerMemeEtat(const EtatDuJeu& attendu, const EtatDuJeu& obtenu, const char* promesse);
 
 // The current directory is the target's folder for as long as the object lives; every file
 // the previous input left there is removed first.

@@ -12,6 +12,7 @@
 #include "engine/reglages.h"
 #include "platform/fichierini.h"
 #include "platform/horloge.h"
+#include "records/partiedetest.h"
 #include "records/records.h"
 
 #include <cstdio>
@@ -139,6 +140,25 @@ void semencesIni() {
                 std::string(1100, 'v') + "\nligne sans egal\n[Crochet\nk=\xE9t\xE9\r\n");
 }
 
+// The game-record tests' game, saved through the save command: a person's turn waits; then the
+// same game over, and as an older version.
+class PartieEnregistree : public AvecPartie {
+public:
+    void TestBody() override {}
+    void enregistrer() {
+        jouerPartie();
+        semence("recap", "en-cours.mz2", sauver("en-cours.mz2"));
+        partie.partieEnCours = false;
+        semence("recap", "finie.mz2", sauver("finie.mz2"));
+        FichierIni(fichier("finie.mz2")).ecrireChaine("General", "Version", "21");
+        semence("recap", "version21.mz2", lireOctets(fichier("finie.mz2")));
+    }
+};
+
+void semencesRecap() {
+    PartieEnregistree().enregistrer();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -153,5 +173,6 @@ int main(int argc, char** argv) {
     semencesCatalogue();
     semencesRecords();
     semencesIni();
+    semencesRecap();
     return 0;
 }

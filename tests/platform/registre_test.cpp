@@ -73,7 +73,7 @@ TEST(Registre, unFichierMauvaisSeLitSansRienToucherEtUneEcritureGardeLeReste) {
     EXPECT_EQ(lireRegistre("Nom", "N1", "-"), "\"Zoé");
     EXPECT_EQ(lireRegistre("", "x", "-"), "\0y"s);
     EXPECT_EQ(lireRegistreEntier("Nom", "N1", 7), 7);
-    EXPECT_TRUE(memeEtat(avant, etatDuJeu(dossier.chemin("mozalik/"))));
+    EXPECT_EQ(differences(avant, etatDuJeu(dossier.chemin("mozalik/"))), "");
 
     ecrireRegistreEntier("Chrono", "C1", 90);
     EXPECT_EQ(lireOctets(cheminRegistre()), mauvais + "\r\n[Chrono]\r\nC1=90\r\n");

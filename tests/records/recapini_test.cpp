@@ -5,6 +5,7 @@
 #include "platform/fichierini.h"
 #include "records/colonnesrecap.h"
 #include "records/recapini.h"
+#include "support/etatdujeu.h"
 
 #include <gtest/gtest.h>
 
@@ -213,6 +214,35 @@ TEST_F(Recap, unCoupDeQuinzeLettresGardeToutesSesCoordonnees) {
     comparerEntrees(avant.historique[0], historique[0]);
     EXPECT_EQ(historique[0].X[15], 15);
     EXPECT_EQ(historique[0].Y[15], 1);
+}
+
+TEST_F(Recap, ceQuUnEnregistrementNePeutRedonnerNEstPasGarde) {
+    jouerPartie();
+    const std::string octets = sauver("partie.mz2");
+    const struct {
+        const char* nom;
+        int ligne, champ;
+        std::string valeur;
+    } cas[] = {
+        {"une lettre au-delà des tuiles posées", 2, 9, "Ó"}, // the exchange lays no tile
+        {"un zéro dans une réglette", 1, 19, std::string("X\0QTUXZ", 7)},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ecrireOctets(fichier("abime.mz2"), octets);
+        {
+            FichierIni f(fichier("abime.mz2"));
+            const std::string cle = std::to_string(c.ligne);
+            f.ecrireChaine("Recap", cle,
+                           avecChamp(f.lireChaine("Recap", cle, ""), c.champ, c.valeur));
+        }
+        ouvrir(fichier("abime.mz2"));
+        EXPECT_TRUE(fenetre.messages.empty());
+        const EtatDuJeu lu = etatDuJeu("");
+        sauver("copie.mz2");
+        ouvrir(fichier("copie.mz2"));
+        EXPECT_EQ(differences(lu, etatDuJeu("")), "");
+    }
 }
 
 TEST_F(Recap, uneLigneSansJoueurNeDonneNiTourNiLigne) {

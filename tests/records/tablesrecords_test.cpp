@@ -311,7 +311,7 @@ TEST_F(Tables, unFichierMauvaisNeChangeQueLesRecordsEtLaisseLeFichier) {
 
     initRecords("mauvais.bst");
     EXPECT_EQ(fenetre.messages, std::vector<std::string>{"PB lors du chargement des records"});
-    EXPECT_TRUE(memeEtat(attendu, etatDuJeu(dossier.chemin())));
+    EXPECT_EQ(differences(attendu, etatDuJeu(dossier.chemin())), "");
 }
 
 TEST_F(Tables, fichierLuEnPartieRemplaceSeulementAvecAccord) {

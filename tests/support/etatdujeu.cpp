@@ -6,6 +6,7 @@
 #include "support/fichierstest.h"
 
 #include <cstring>
+#include <stdexcept>
 
 EtatDuJeu etatDuJeu(const std::string& dossier) {
     const auto octets = [](const Vue& vue) {
@@ -20,16 +21,18 @@ EtatDuJeu etatDuJeu(const std::string& dossier) {
                 grilleLST.lignes,
                 langue,
                 {}};
+    if (dossier.empty())
+        return e;
     for (const std::string& nom : nomsDuDossier(dossier))
         e.fichiers[nom] = lireOctets(dossier + nom);
     return e;
 }
 
-::testing::AssertionResult memeEtat(const EtatDuJeu& attendu, const EtatDuJeu& obtenu) {
-    std::string differences;
+std::string differences(const EtatDuJeu& attendu, const EtatDuJeu& obtenu) {
+    std::string parties;
     const auto comparer = [&](bool memes, const char* partie) {
         if (!memes)
-            differences += std::string(" ") + partie;
+            parties += std::string(" ") + partie;
     };
     comparer(attendu.partie == obtenu.partie, "partie");
     comparer(attendu.arcs == obtenu.arcs && attendu.racine == obtenu.racine &&
@@ -40,16 +43,15 @@ EtatDuJeu etatDuJeu(const std::string& dossier) {
     comparer(attendu.lignesLST == obtenu.lignesLST, "grille des coups");
     comparer(attendu.langue == obtenu.langue, "langue");
     comparer(attendu.fichiers == obtenu.fichiers, "fichiers");
-    if (differences.empty())
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "changé :" << differences;
+    return parties;
 }
 
 void preparerPartieEnCours(const std::string& dossier) {
     Compresseur compresseur;
-    ASSERT_TRUE(compresserTexte(compresseur, "ab\nabc\nb\n", dossier + "enusage.dat"));
+    compresserTexte(compresseur, "ab\nabc\nb\n", dossier + "enusage.dat");
     dicoPartie.chargerDico(dossier + "enusage.dat");
-    ASSERT_EQ(dicoPartie.nomDico, dossier + "enusage.dat");
+    if (dicoPartie.nomDico != dossier + "enusage.dat")
+        throw std::runtime_error("liste en usage");
 
     partie.setNbJoueursSaisis(2);
     partie.setNbJoueurs(2);

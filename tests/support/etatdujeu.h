@@ -7,8 +7,6 @@
 #include "engine/lst.h"
 #include "engine/partie.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <map>
 #include <string>
@@ -26,12 +24,13 @@ struct EtatDuJeu {
     std::map<std::string, std::string> fichiers; // the folder's files: name, bytes
 };
 
+// The files are those of dossier; none when it is empty.
 EtatDuJeu etatDuJeu(const std::string& dossier);
 
-// Names the parts that differ.
-::testing::AssertionResult memeEtat(const EtatDuJeu& attendu, const EtatDuJeu& obtenu);
+// The names of the parts that differ, each after a blank; empty when none does.
+std::string differences(const EtatDuJeu& attendu, const EtatDuJeu& obtenu);
 
 // A game in progress in the globals: two players, their racks and scores, a word on the board,
 // a history of two turns and their rows in the move log, and the list of "ab", "abc" and "b" in
-// use (compiled into dossier as "enusage.dat").
+// use (compiled into dossier as "enusage.dat"; throws when it cannot be).
 void preparerPartieEnCours(const std::string& dossier);
