@@ -1,5 +1,7 @@
 #include "cible.h"
 
+#include "platform/cp1252.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -26,6 +28,10 @@ void exigerMemeEtat(const EtatDuJeu& attendu, const EtatDuJeu& obtenu, const cha
     if (!parties.empty())
         std::fprintf(stderr, "Différences :%s\n", parties.c_str());
     exiger(parties.empty(), promesse);
+}
+
+bool seRelitTelQuel(const std::string& texte) {
+    return cp1252VersUtf8(utf8VersCp1252(texte)) == texte;
 }
 
 namespace {

@@ -21,6 +21,10 @@ void exiger(bool condition, const char* promesse);
 // The same when the two states differ, naming the parts that do.
 void exigerMemeEtat(const EtatDuJeu& attendu, const EtatDuJeu& obtenu, const char* promesse);
 
+// A text written to disk in Windows-1252 (a character it cannot hold becomes '?') and read
+// back as Windows-1252 is the same text.
+bool seRelitTelQuel(const std::string& texte);
+
 // The current directory is the target's folder for as long as the object lives; every file
 // the previous input left there is removed first.
 class DansDossierCible {

@@ -51,13 +51,6 @@ Valeurs lireTout(const FichierIni& ini, const std::vector<std::string>& sections
     return valeurs;
 }
 
-// The file goes back to disk in Windows-1252, where a character it cannot hold becomes '?';
-// the value written holds an 'é', so the file is then read as Windows-1252, and every other
-// character comes back as it was.
-bool seRelitTelQuel(const std::string& texte) {
-    return cp1252VersUtf8(utf8VersCp1252(texte)) == texte;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {

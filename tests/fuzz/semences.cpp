@@ -2,6 +2,7 @@
 // of each kind made by the program's own writers (the word-list compiler, the best-score
 // tables, the INI layer, the catalogue's reader), and a few near misses.
 
+#include "bancpartie.h"
 #include "cible.h"
 #include "formatsprogramme.h"
 
@@ -12,7 +13,7 @@
 #include "engine/reglages.h"
 #include "platform/fichierini.h"
 #include "platform/horloge.h"
-#include "records/partiedetest.h"
+#include "records/ecrivainbinaire.h"
 #include "records/records.h"
 
 #include <cstdio>
@@ -140,14 +141,20 @@ void semencesIni() {
                 std::string(1100, 'v') + "\nligne sans egal\n[Crochet\nk=\xE9t\xE9\r\n");
 }
 
-// The game-record tests' game, saved through the save command: a person's turn waits; then the
-// same game over, and as an older version.
-class PartieEnregistree : public AvecPartie {
+// The game-record tests' game, saved through the save command while a person's turn waits,
+// then over, and as an older version; the same game in the older binary records, and parameter
+// sets of each version.
+class PartieEnregistree : public BancPartie {
 public:
-    void TestBody() override {}
     void enregistrer() {
         jouerPartie();
         semence("recap", "en-cours.mz2", sauver("en-cours.mz2"));
+        for (int version : {10, 15, 16, 17, 20})
+            semence("recapbinaire", "v" + std::to_string(version) + ".mzr",
+                    recapBinaireDeLaPartie(version));
+        for (int version : {10, 11, 20})
+            semence("parametres", "v" + std::to_string(version) + ".mzp",
+                    jeuParametres(version, "jeu", "petit.dat", version == 20));
         partie.partieEnCours = false;
         semence("recap", "finie.mz2", sauver("finie.mz2"));
         FichierIni(fichier("finie.mz2")).ecrireChaine("General", "Version", "21");
