@@ -17,6 +17,10 @@ std::string repTemp;
 
 namespace {
 
+// No skin image comes near it (a picture of 4096 x 4096 pixels of 32 bits); an entry that
+// unpacks to more, maybe from an archive of a few bytes, is not read.
+constexpr qsizetype octetsEntreeMax = qsizetype{64} << 20;
+
 std::string avecBarresAvant(std::string nom) {
     std::replace(nom.begin(), nom.end(), '\\', '/');
     return nom;
@@ -91,10 +95,10 @@ std::optional<QByteArray> ArchivePeau::lireEntree(const std::string& nom) const 
     QByteArray octets;
     char bloc[65536];
     zip_int64_t lus;
-    while ((lus = zip_fread(entree, bloc, sizeof bloc)) > 0)
+    while (octets.size() <= octetsEntreeMax && (lus = zip_fread(entree, bloc, sizeof bloc)) > 0)
         octets.append(bloc, static_cast<qsizetype>(lus));
     zip_fclose(entree);
-    if (lus < 0)
+    if (lus < 0 || octets.size() > octetsEntreeMax)
         return std::nullopt;
     return octets;
 }

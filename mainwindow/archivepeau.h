@@ -26,7 +26,8 @@ public:
     void fermer();
     bool estOuverte() const { return archive_ != nullptr; }
 
-    // The bytes of an entry; nothing when the archive has no such entry.
+    // The bytes of an entry; nothing when the archive has no such entry, when it cannot be
+    // read, or when it unpacks to more than 64 MiB.
     std::optional<QByteArray> lireEntree(const std::string& nom) const;
 
     // Extracts an entry into the private folder under its own name and returns the copy's

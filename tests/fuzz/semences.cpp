@@ -11,6 +11,7 @@
 #include "engine/globales.h"
 #include "engine/partie.h"
 #include "engine/reglages.h"
+#include "mainwindow/peautest.h"
 #include "platform/fichierini.h"
 #include "platform/horloge.h"
 #include "records/ecrivainbinaire.h"
@@ -166,6 +167,20 @@ void semencesRecap() {
     PartieEnregistree().enregistrer();
 }
 
+// The default skin's files, as the build draws them, and a small archive of awkward names.
+void semencesPeau() {
+    const std::string donnees = dossierDonnees();
+    for (const auto& f : fs::directory_iterator(donnees))
+        if (f.path().extension() == ".peau")
+            semence("peau", f.path().filename().string(), lireOctets(f.path().string()));
+    semence("archive", "defaut.zip", lireOctets(donnees + "mozalik640_480.zip"));
+    ecrireZip(racine + "/archive/noms.zip", {{"fond.bmp", std::string(64, 'B')},
+                                             {"Sous\\Dossier\\Image.BMP", "x"},
+                                             {"sous/dossier/", ""},
+                                             {"vide", ""}});
+    semence("contours", "contours.dat", lireOctets(donnees + "contours.dat"));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -181,5 +196,6 @@ int main(int argc, char** argv) {
     semencesRecords();
     semencesIni();
     semencesRecap();
+    semencesPeau();
     return 0;
 }

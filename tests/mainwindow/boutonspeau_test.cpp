@@ -137,6 +137,18 @@ TEST_F(BoutonsPeau, archiveNeToucheQueCeQuElleAExtrait) {
     std::remove(victime.c_str());
 }
 
+TEST(ArchivePeau, uneEntreeQuiSeDeplieAuDelaDe64MioNEstPasLue) {
+    DossierTemporaire dossier;
+    // Zeros pack into a few kilobytes.
+    ecrireZip(dossier.chemin("bombe.zip"),
+              {{"fond.bmp", std::string((64 << 20) + 1, '\0')}, {"petite.bmp", "BM"}});
+    ArchivePeau archive;
+    ASSERT_TRUE(archive.ouvrir(dossier.chemin("bombe.zip")));
+    EXPECT_FALSE(archive.lireEntree("fond.bmp"));
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(archive.extraire("fond.bmp"))));
+    EXPECT_EQ(archive.lireEntree("petite.bmp"), QByteArray("BM"));
+}
+
 TEST(ArchivePeau, nomsQuiRestentDansLeDossier) {
     const std::pair<const char*, bool> cas[] = {
         {"a.bmp", true},      {"sous\\a.bmp", true}, {"a..b.bmp", true}, {"./a.bmp", true},
