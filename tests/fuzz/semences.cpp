@@ -96,6 +96,7 @@ void semencesCatalogue() {
         for (const char* texte : formats.sansValeur)
             catalogue.ecrireChaine(texte, "en", "Un\\ntexte traduit, accentué");
     }
+    semence("catalogue", "programme.ini", lireOctets(dossierDonnees() + "msgmenus.ini"));
     semence("catalogue", "lignes.ini",
             "; un commentaire\n[Le fichier '%s' est introuvable]\nen=File '%.20s' missing\n"
             "; autre\n  fr=x\n[]\nen=y\nsans egal\n[Impossible d'\xE9"
