@@ -33,14 +33,20 @@ fi
 [ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1
+export LSAN_OPTIONS=suppressions=$racine/tests/fuzz/fuites.supp
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 mkdir -p "$build/trouvailles" "$build/journaux"
 
 lancer() {
     local cible=$1
+    local options=()
+    # The skin target draws in a whole Qt window, whose caches fill as new skins are drawn: a
+    # leak check after each of its inputs would take most of the run. Its leaks are checked
+    # once, when the run ends.
+    [ "$cible" = peau ] && options=(-detect_leaks=0)
     mkdir -p "$build/corpus/$cible"
     if "$build/tests/fuzz/fuzz_$cible" -max_total_time="$duree" -timeout=10 -rss_limit_mb=2048 \
-        -print_final_stats=1 -artifact_prefix="$build/trouvailles/$cible-" \
+        -print_final_stats=1 -artifact_prefix="$build/trouvailles/$cible-" "${options[@]}" \
         "$build/corpus/$cible" "$build/semences/$cible" >"$build/journaux/$cible.txt" 2>&1; then
         echo "$cible : $(grep -o 'number_of_executed_units: [0-9]*' "$build/journaux/$cible.txt" |
             grep -o '[0-9]*') entrées, rien trouvé"

@@ -1,57 +1,61 @@
-// Skins, read by every reader in the skin loader's order from a copy of the program's data
-// folder (the default skin's images, archive and window outline): whatever the skin says, no
-// file there changes, and a skin refused before anything changes leaves the game as it was.
+// Skins, loaded by the main window's skin loader from a start folder that holds the window
+// tests' small skin as its default skin. Whatever the skin says, a skin is in use
+// afterwards (the one asked for or the default one), and no file of the start folder changes;
+// only the settings store may take the last skin's name.
 
 #include "cible.h"
+#include "dossierdepart.h"
 
-#include "mainwindow/peautest.h"
-#include "support/etatdujeu.h"
-#include "support/ihmfactice.h"
+#include "mainwindow/fenetretest.h"
+
+#include <QApplication>
 
 #include <filesystem>
 #include <map>
+#include <memory>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// The data folder's files with their sizes.
+// The window tests' fixture, used outside a test.
+class BancFenetre : public AvecFenetre {
+public:
+    void TestBody() override {}
+    using AvecFenetre::dossier;
+    using AvecFenetre::fenetre;
+};
+
+// The start folder's files with their sizes, the settings and the player's data left out.
 std::map<std::string, uintmax_t> inventaire(const std::string& dossier) {
     std::map<std::string, uintmax_t> fichiers;
-    for (const auto& f : fs::recursive_directory_iterator(dossier))
-        if (f.is_regular_file())
-            fichiers[f.path().string()] = f.file_size();
+    for (auto f = fs::recursive_directory_iterator(dossier); f != fs::end(f); ++f) {
+        const std::string nom = f->path().filename().string();
+        if (f.depth() == 0 && (nom == "config" || nom == "donnees")) {
+            f.disable_recursion_pending();
+            continue;
+        }
+        if (f->is_regular_file())
+            fichiers[f->path().string()] = f->file_size();
+    }
     return fichiers;
-}
-
-// The copy of the data folder, made at first use (the word list left out).
-const std::string& donnees() {
-    static const std::string dossier = [] {
-        const std::string copie = dossierCible().chemin("donnees/");
-        fs::copy(dossierDonnees(), copie, fs::copy_options::recursive);
-        fs::remove(copie + "mozalikf.dat");
-        return copie;
-    }();
-    return dossier;
 }
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donneesEntree, size_t taille) {
-    static const auto avant = inventaire(donnees());
-    const std::string chemin = dossierCible().chemin("entree.peau");
-    ecrireOctets(chemin, octetsEntree(donneesEntree, taille));
-    DansDossier ici(donnees());
-    IhmFactice fenetre;
-    remettreAZeroPeau();
-    const EtatDuJeu etat = etatDuJeu("");
-    const PeauLue lue = lirePeauEntiere(chemin);
-    if (!lue.acceptee) {
-        EtatDuJeu apres = etatDuJeu("");
-        apres.langue = etat.langue; // read before the checks, as the loader reads it
-        exigerMemeEtat(etat, apres, "une peau refusée ne change rien");
-    }
-    remettreAZeroPeau(); // closes the archive and deletes what was extracted
-    exiger(inventaire(donnees()) == avant, "les fichiers de la peau restent");
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    // Kept until the process ends: Qt's own objects go before the static ones would.
+    static QApplication* const application = new QApplication(*argc, *argv);
+    (void)application;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
+    BancFenetre b;
+    preparerDossierDepart(b.dossier.chemin());
+    ecrireOctets(b.dossier.chemin("entree.peau"), octetsEntree(donnees, taille));
+    const auto avant = inventaire(b.dossier.chemin());
+    exiger(b.fenetre->chargerPeau("entree.peau", false), "une peau est en service");
+    exiger(inventaire(b.dossier.chemin()) == avant, "les fichiers du dossier de départ restent");
     return 0;
 }

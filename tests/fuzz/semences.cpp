@@ -4,6 +4,7 @@
 
 #include "bancpartie.h"
 #include "cible.h"
+#include "dossierdepart.h"
 #include "formatsprogramme.h"
 
 #include "engine/compresseur.h"
@@ -168,8 +169,12 @@ void semencesRecap() {
     PartieEnregistree().enregistrer();
 }
 
-// The default skin's files, as the build draws them, and a small archive of awkward names.
+// The window tests' small skin, the default skin's files as the build draws them, and a small
+// archive of awkward names.
 void semencesPeau() {
+    const std::string miniature = preparerDossierDepart(racine + "/depart/");
+    semence("peau", "miniature.peau", lireOctets(miniature));
+    fs::remove_all(racine + "/depart");
     const std::string donnees = dossierDonnees();
     for (const auto& f : fs::directory_iterator(donnees))
         if (f.path().extension() == ".peau")
