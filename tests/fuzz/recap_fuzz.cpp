@@ -1,13 +1,14 @@
 // Game records (".MZ2"), opened as the open command does, after its reset, over the rules of a
 // small skin. A record refused leaves the game as the reset left it; a record taken gives a
-// game that saves, opens again into the same game and saves again into the same bytes. The
-// record's file never changes.
+// game that saves, opens again into the same game (but for a game said to go on where only a
+// person's turn can) and saves again into the same bytes. The record's file never changes.
 
 #include "bancpartie.h"
 #include "cible.h"
 
 #include "engine/etatpartie.h"
 #include "platform/cp1252.h"
+#include "platform/fichierini.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     BancPartie b;
@@ -32,9 +33,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     const std::string sauve = b.sauver("copie.mz2");
     if (sauve.empty())
         return 0; // not a whole round of turns: nothing to save
+    // A record may say that the game goes on on a computer's turn; saved, the game goes on only
+    // on a person's turn, and opens again as a finished game.
+    const bool enCours =
+        FichierIni(b.fichier("copie.mz2")).lireChaine("Partie", "En Cours", "") == "oui";
     b.ouvrir(b.fichier("copie.mz2"));
     exiger(b.fenetre.messages.empty(), "ce qui a été sauvé se relit");
-    exigerMemeEtat(lu, etatDuJeu(""), "la partie relue est la même");
+    if (enCours == lu.partie.partieEnCours)
+        exigerMemeEtat(lu, etatDuJeu(""), "la partie relue est la même");
     exiger(b.sauver("encore.mz2") == sauve, "et se sauve à l'identique");
     return 0;
 }

@@ -1,6 +1,8 @@
 // Writes the seeds of every fuzz target into the folder given, one folder per target: files
-// of each kind made by the program's own writers (the word-list compiler, the best-score
-// tables, the INI layer, the catalogue's reader), and a few near misses.
+// of each kind made by the program's own writers and the tests' (the word-list compiler, the
+// best-score tables, the INI layer, the catalogue's reader, the game-record save command, the
+// tests' writer of older binary files and small skin, the default skin drawn by the build),
+// and a few near misses.
 
 #include "bancpartie.h"
 #include "cible.h"
