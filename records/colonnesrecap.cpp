@@ -82,6 +82,12 @@ template <class Entree> auto nombre(Entree& e, ColonneRecap c) -> decltype(&e.J)
     }
 }
 
+// A text of a line as its field keeps it: up to a zero byte, its control characters made blanks
+// (they would break the line when the record is saved again).
+std::string texteDuChamp(std::string_view texte) {
+    return sansControles(texte.substr(0, texte.find('\0')));
+}
+
 } // namespace
 
 int entierAtoi(std::string_view texte) {
@@ -158,8 +164,9 @@ void lireChampRecap(c_historique& entree, std::string_view texte, int16_t colonn
     } else if (int16_t* n = nombre(entree, c))
         *n = static_cast<int16_t>(entierAtoi(texte)); // the entry's 16 bits, as it holds them
     else
-        avecTexte(entree, c.champ,
-                  [&](auto& champ, std::size_t largeur) { copierChamp(champ, texte, largeur); });
+        avecTexte(entree, c.champ, [&](auto& champ, std::size_t largeur) {
+            copierChamp(champ, texteDuChamp(texte), largeur);
+        });
 }
 
 std::string lireLigneRecap(const std::vector<std::string>& champs, c_historique& entree) {

@@ -49,7 +49,8 @@ std::string enteteColonneRecap(int colonne);
 std::string texteChampRecap(int16_t colonne, int16_t indice);
 
 // Stores the text of one column of a line into the entry: numbers read as the C library's atoi
-// reads them (at worst 0), texts cut to their field, a letter as the text's first character
+// reads them (at worst 0), texts cut to their field with their control characters made
+// blanks, a letter as the text's first character
 // (past the tiles laid, once the tile count is stored, no letter: "-" is written there).
 // The columns of nothing and any other column store nothing.
 void lireChampRecap(c_historique& entree, std::string_view texte, int16_t colonne);

@@ -1,5 +1,6 @@
 #include "records/recapbinaire.h"
 
+#include "engine/champs.h"
 #include "engine/ihm.h"
 #include "engine/partie.h"
 #include "engine/traduire.h"
@@ -24,9 +25,11 @@ bool versionConnue(int version) {
     return version == 10 || version == 15 || version == 16 || version == 17 || version == 20;
 }
 
-// A text of fixed width ending at its first zero byte.
+// A text of fixed width ending at its first zero byte; its control characters become blanks,
+// as they would break the line of a game record saved from it.
 std::string texteFixe(std::string_view octets) {
-    return cp1252VersUtf8(octets.substr(0, std::min(octets.find('\0'), octets.size())));
+    return sansControles(
+        cp1252VersUtf8(octets.substr(0, std::min(octets.find('\0'), octets.size()))));
 }
 
 // A count read from the file whose items, each of at least `taille` bytes, must fit in what is

@@ -85,6 +85,27 @@ TEST_F(RecapBinaire, version20RejoueLaPartieEtLaReprend) {
     }
 }
 
+TEST_F(RecapBinaire, unSautDeLigneDansUnTexteNeCassePasLeRecapitulatifSauve) {
+    for (int version : {17, 20}) {
+        SCOPED_TRACE(version);
+        reinitialiserEtatPartie();
+        partie.nomParametres = "vokalfr"; // the record's set, in use
+        jouerPartie();
+        // Version 17 keeps the position of each entry, version 20 each text.
+        copierChamp(historique[0].ValSens, "H\n8", largeurValSens);
+        copierChamp(historique[1].valcoup, "AE\nI", largeurValcoup);
+        lire(recapBinaireDeLaPartie(version));
+        ASSERT_TRUE(fenetre.messages.empty());
+        EXPECT_EQ(texteChamp(historique[0].ValSens), "H 8");
+        if (version == 20) {
+            EXPECT_EQ(texteChamp(historique[1].valcoup), "AE I");
+        }
+        sauver("copie.mz2");
+        ouvrir(fichier("copie.mz2"));
+        EXPECT_EQ(fenetre.messages, std::vector<std::string>{});
+    }
+}
+
 TEST_F(RecapBinaire, versions15A17GardentLesEntreesEtLesLignesSansToucherAuSac) {
     for (int version : {15, 16, 17}) {
         SCOPED_TRACE(version);
