@@ -26,7 +26,12 @@ build="$racine/build-fuzz"
 "$racine/tools/construire.sh" "$build" -DMOZALIK_FUZZ=ON -DMOZALIK_TESTS=OFF \
     -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 if [ ${#cibles[@]} -eq 0 ]; then
-    for f in "$build"/tests/fuzz/fuzz_*; do cibles+=("${f##*/fuzz_}"); done
+    for f in "$build"/tests/fuzz/fuzz_*; do
+        # Only the programs: the build also leaves folders of generated code beside them.
+        if [ -f "$f" ] && [ -x "$f" ]; then
+            cibles+=("${f##*/fuzz_}")
+        fi
+    done
 fi
 
 # The targets write their files on a memory file system when there is one.
