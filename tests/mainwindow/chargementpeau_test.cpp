@@ -13,6 +13,7 @@
 #include "peautest.h"
 #include "platform/chemins.h"
 #include "platform/registre.h"
+#include "support/etatdujeu.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -138,6 +139,42 @@ TEST_F(ChargementPeau, peauRefuseeGardeLaPrecedente) {
         EXPECT_EQ(langue, "en"); // the menus follow the refused skin's language
         partie.cheminPeau.clear();
     }
+}
+
+TEST_F(ChargementPeau, unePeauMauvaiseEnPartieNeChangeQueCeQuElleDoit) {
+    const std::string defaut = ecrireDefaut();
+    ASSERT_TRUE(charger(peau.ecrire("mini.peau")));
+    PeauMiniature refusee(dossier.chemin());
+    refusee.mettre("General", "type_jeu", "autre");
+    refusee.ecrire("refusee.peau");
+    ecrireOctets(dossier.chemin("abimee.zip"), "PK\3\4 pas une archive");
+    PeauMiniature cassee(dossier.chemin());
+    cassee.mettre("General", "ArchiveZip", "abimee.zip");
+    cassee.ecrire("cassee.peau");
+    const auto enPartie = [&] {
+        preparerPartieEnCours(dossier.chemin());
+        return etatDuJeu(dossier.chemin());
+    };
+
+    // Refused before anything changed: the game, the skin in use and every file stay; only the
+    // menus follow the refused skin's language.
+    const EtatDuJeu avant = enPartie();
+    ASSERT_TRUE(charger("refusee.peau", true));
+    EtatDuJeu apres = etatDuJeu(dossier.chemin());
+    apres.langue = avant.langue;
+    EXPECT_EQ(differences(avant, apres), "");
+
+    // An archive that is none: the skin fails once its load began, and the default skin takes
+    // its place with a reset, as loading the default skin does; no file changes.
+    enPartie();
+    ASSERT_TRUE(charger("cassee.peau", true));
+    EXPECT_EQ(partie.cheminPeau, defaut);
+    const EtatDuJeu apresCassee = etatDuJeu(dossier.chemin());
+    EXPECT_EQ(apresCassee.fichiers, avant.fichiers);
+    ASSERT_TRUE(charger("mini.peau"));
+    enPartie();
+    ASSERT_TRUE(charger(defaut));
+    EXPECT_EQ(differences(etatDuJeu(dossier.chemin()), apresCassee), "");
 }
 
 TEST_F(ChargementPeau, peauInutilisableRemplaceeParLaPeauParDefaut) {

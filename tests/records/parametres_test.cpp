@@ -3,6 +3,7 @@
 #include "engine/reglages.h"
 #include "partiedetest.h"
 #include "records/parametres.h"
+#include "support/etatdujeu.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,16 @@ std::string rechargement(const std::string& dico, const std::string& nom = "autr
 constexpr std::size_t distribution0 = 4 + 40 + 578;
 constexpr std::size_t longueurNom = distribution0 + 56;
 } // namespace
+
+TEST_F(Parametres, unJeuAbimeEnPartieNeChangeRien) {
+    jouerPartie();
+    const std::string octets = jeuParametres(20, "autre", "petit.dat", true);
+    ecrireOctets(fichier("autre.mzp"), octets.substr(0, octets.size() - 3));
+    const EtatDuJeu avant = etatDuJeu(dossier.chemin());
+    chargerParametres("autre.mzp", "autre");
+    EXPECT_EQ(fenetre.messages.size(), 1u);
+    EXPECT_EQ(differences(avant, etatDuJeu(dossier.chemin())), "");
+}
 
 TEST_F(Parametres, chaqueVersionDonneSesRegles) {
     const struct {

@@ -4,6 +4,7 @@
 #include "engine/sac.h"
 #include "partiedetest.h"
 #include "records/recapbinaire.h"
+#include "support/etatdujeu.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,18 @@ TEST_F(RecapBinaire, version20RejoueLaPartieEtLaReprend) {
         EXPECT_FALSE(partie.partieEnCours);
         EXPECT_TRUE(partie.sansHumain);
     }
+}
+
+TEST_F(RecapBinaire, unRecapitulatifAbimeLaissePartieRemiseAZeroEtFichiers) {
+    jouerPartie();
+    const std::string octets = recapBinaireDeLaPartie(20);
+    ecrireOctets(fichier("abime.mzr"), octets.substr(0, octets.size() - 10));
+    reinitialiserEtatPartie(); // the open command's reset
+    partie.partieEnCours = false;
+    const EtatDuJeu remisAZero = etatDuJeu(dossier.chemin());
+    lireRecapBinaire(fichier("abime.mzr"));
+    EXPECT_EQ(fenetre.messages.size(), 1u);
+    EXPECT_EQ(differences(remisAZero, etatDuJeu(dossier.chemin())), "");
 }
 
 TEST_F(RecapBinaire, unSautDeLigneDansUnTexteNeCassePasLeRecapitulatifSauve) {

@@ -216,6 +216,18 @@ TEST_F(Recap, unCoupDeQuinzeLettresGardeToutesSesCoordonnees) {
     EXPECT_EQ(historique[0].Y[15], 1);
 }
 
+TEST_F(Recap, unRecapitulatifAbimeLaissePartieRemiseAZeroEtFichiers) {
+    jouerPartie();
+    const std::string octets = sauver("partie.mz2");
+    ecrireOctets(fichier("abime.mz2"), octets.substr(0, octets.size() / 2));
+    reinitialiserEtatPartie(); // the open command's reset
+    partie.partieEnCours = false;
+    const EtatDuJeu remisAZero = etatDuJeu(dossier.chemin());
+    lireRecapIni(fichier("abime.mz2"));
+    EXPECT_EQ(fenetre.messages.size(), 1u);
+    EXPECT_EQ(differences(remisAZero, etatDuJeu(dossier.chemin())), "");
+}
+
 TEST_F(Recap, ceQuUnEnregistrementNePeutRedonnerNEstPasGarde) {
     jouerPartie();
     const std::string octets = sauver("partie.mz2");

@@ -6,6 +6,7 @@
 #include "support/fichierstest.h"
 
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 
 EtatDuJeu etatDuJeu(const std::string& dossier) {
@@ -23,8 +24,10 @@ EtatDuJeu etatDuJeu(const std::string& dossier) {
                 {}};
     if (dossier.empty())
         return e;
-    for (const std::string& nom : nomsDuDossier(dossier))
-        e.fichiers[nom] = lireOctets(dossier + nom);
+    for (const auto& f : std::filesystem::recursive_directory_iterator(dossier))
+        if (f.is_regular_file())
+            e.fichiers[f.path().lexically_relative(dossier).string()] =
+                lireOctets(f.path().string());
     return e;
 }
 

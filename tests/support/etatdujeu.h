@@ -21,10 +21,10 @@ struct EtatDuJeu {
     std::vector<c_historique> historique;
     std::vector<LigneLST> lignesLST;
     std::string langue;
-    std::map<std::string, std::string> fichiers; // the folder's files: name, bytes
+    std::map<std::string, std::string> fichiers; // the folder's files, at any depth: path, bytes
 };
 
-// The files are those of dossier; none when it is empty.
+// The files are those under dossier; none when it is empty.
 EtatDuJeu etatDuJeu(const std::string& dossier);
 
 // The names of the parts that differ, each after a blank; empty when none does.
