@@ -119,8 +119,7 @@ bool installerPosition(const Position& p) {
             const uint8_t carre = p.plateau[r][c];
             if (carre && (r >= partie.dimension || c >= partie.dimension))
                 return false;
-            dicoPartie.plateauH[r + 1][c + 1] = carre;
-            dicoPartie.plateauV[c + 1][r + 1] = carre;
+            dicoPartie.ecrireCase(r + 1, c + 1, carre);
         }
     }
     partie.joueurCourant = 0;

@@ -77,11 +77,16 @@ public:
     char* curseurExport = nullptr;
     char motExport[longueurMaxMot + 1] = {};
 
-    // The board twice: square (row r, column c) is plateauH[r][c] and plateauV[c][r]; every
-    // writer writes both. Beside each view, computed from the other one before a search: which
-    // letters may go on each empty square (masks) and the value of the word formed across it.
+    // The board twice: square (row r, column c) is plateauH[r][c] and plateauV[c][r]. Beside each
+    // view, computed from the other one before a search: which letters may go on each empty square
+    // (masks) and the value of the word formed across it.
     Vue plateauH = {};
     Vue plateauV = {};
+    // Writes square (ligne, colonne) in both views: every writer of the board goes through it.
+    void ecrireCase(int ligne, int colonne, uint8_t carre) {
+        plateauH[ligne][colonne] = carre;
+        plateauV[colonne][ligne] = carre;
+    }
     ScoresCroises scoresCroisesH = {};
     ScoresCroises scoresCroisesV = {};
     Masques masquesH = {};

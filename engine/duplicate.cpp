@@ -110,8 +110,7 @@ std::string poserNouvellesTuiles(const std::string& nouvelles, int colonne, int 
             --reglette[indice];
             goodMove.lettresMain[i] = static_cast<char>(lettre);
         }
-        dicoPartie.plateauH[ligne][colonne] = lettre;
-        dicoPartie.plateauV[colonne][ligne] = lettre;
+        dicoPartie.ecrireCase(ligne, colonne, lettre);
         do
             (horizontal ? colonne : ligne) += 1;
         while (caseOccupee(colonne, ligne));

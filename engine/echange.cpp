@@ -75,8 +75,7 @@ void annulerCoup(const c_historique& e, int p) {
         const int colonne = e.Horiz == 1 ? e.X[k] : e.Y[k];
         if (ligne < 1 || ligne > dimensionPlateau() || colonne < 1 || colonne > dimensionPlateau())
             continue;
-        dicoPartie.plateauH[ligne][colonne] = 0;
-        dicoPartie.plateauV[colonne][ligne] = 0;
+        dicoPartie.ecrireCase(ligne, colonne, 0);
     }
     const std::string_view posees = texteChamp(e.lettre).substr(0, static_cast<std::size_t>(n));
     Comptes gardees;

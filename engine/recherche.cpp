@@ -92,10 +92,10 @@ bool refuser() {
 }
 
 void poserLettre(DicoPartie& dico, bool horizontal, int ligne, int p, uint8_t lettre) {
-    uint8_t& h = horizontal ? dico.plateauH[ligne][p] : dico.plateauH[p][ligne];
-    uint8_t& v = horizontal ? dico.plateauV[p][ligne] : dico.plateauV[ligne][p];
-    h = lettre;
-    v = lettre;
+    if (horizontal)
+        dico.ecrireCase(ligne, p, lettre);
+    else
+        dico.ecrireCase(p, ligne, lettre);
 }
 
 // motPrincipal, when given, replaces the main word that motsFormes reads off the board.

@@ -266,10 +266,8 @@ void reprendreLettres() {
             ++partie.reglettes[j][c >= 'A' && c <= 'Z' ? c & 31 : indiceJoker];
         const int colonne = partie.colonnesPosees[k];
         const int ligne = partie.lignesPosees[k];
-        if (surPlateau(colonne) && surPlateau(ligne)) {
-            dicoPartie.plateauH[ligne][colonne] = 0;
-            dicoPartie.plateauV[colonne][ligne] = 0;
-        }
+        if (surPlateau(colonne) && surPlateau(ligne))
+            dicoPartie.ecrireCase(ligne, colonne, 0);
     }
     std::fill(std::begin(partie.colonnesPosees), std::end(partie.colonnesPosees), 0);
     std::fill(std::begin(partie.lignesPosees), std::end(partie.lignesPosees), 0);

@@ -79,8 +79,7 @@ char lettreDuJoker() {
 }
 
 void poser(const Curseur& c, char lettre) {
-    dicoPartie.plateauH[c.ligne][c.colonne] = static_cast<uint8_t>(lettre);
-    dicoPartie.plateauV[c.colonne][c.ligne] = static_cast<uint8_t>(lettre);
+    dicoPartie.ecrireCase(c.ligne, c.colonne, static_cast<uint8_t>(lettre));
 }
 
 // Lays the letter on the cursor's square from the current player's rack; false (told) when the

@@ -190,10 +190,8 @@ void remplirGrille(const RecapLu& r) {
 
 void poserPlateau(const RecapLu& r) {
     for (int l = 1; l <= maxLettres; ++l)
-        for (int c = 1; c <= maxLettres; ++c) {
-            dicoPartie.plateauH[l][c] = r.plateau[l - 1][c - 1];
-            dicoPartie.plateauV[c][l] = r.plateau[l - 1][c - 1];
-        }
+        for (int c = 1; c <= maxLettres; ++c)
+            dicoPartie.ecrireCase(l, c, r.plateau[l - 1][c - 1]);
 }
 
 void placerJoueurs(const RecapLu& r) {

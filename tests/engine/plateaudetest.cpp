@@ -25,8 +25,7 @@ void reglesSimples(int dimension) {
 }
 
 void poserLettre(DicoPartie& dico, int ligne, int colonne, char lettre) {
-    dico.plateauH[ligne][colonne] = static_cast<uint8_t>(lettre);
-    dico.plateauV[colonne][ligne] = static_cast<uint8_t>(lettre);
+    dico.ecrireCase(ligne, colonne, static_cast<uint8_t>(lettre));
 }
 
 void poserMot(DicoPartie& dico, int ligne, int colonne, char sens, const std::string& mot) {

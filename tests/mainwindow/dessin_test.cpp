@@ -241,7 +241,7 @@ TEST_F(Dessin, boitesDesJoueurs) {
 
 TEST_F(Dessin, apercusSansToucherAuPlateau) {
     // A found move across row 5 ending at column 6, over an A already on column 4.
-    dicoPartie.plateauH[5][4] = dicoPartie.plateauV[4][5] = 'A';
+    dicoPartie.ecrireCase(5, 4, 'A');
     solution s;
     s.sens = 'H';
     s.r = 5;

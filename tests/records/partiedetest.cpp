@@ -128,8 +128,7 @@ void retirer(int joueur, const std::string& lettres) {
 }
 
 void poser(int ligne, int colonne, char lettre) {
-    dicoPartie.plateauH[ligne][colonne] = static_cast<uint8_t>(lettre);
-    dicoPartie.plateauV[colonne][ligne] = static_cast<uint8_t>(lettre);
+    dicoPartie.ecrireCase(ligne, colonne, static_cast<uint8_t>(lettre));
 }
 
 std::string texteReglette(int joueur) {

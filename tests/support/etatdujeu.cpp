@@ -76,7 +76,7 @@ void preparerPartieEnCours(const std::string& dossier) {
         copierChamp(partie.joueurs.resultats[j].nom, partie.joueurs.noms[j], 30);
     }
     for (int c = 8; c <= 10; ++c)
-        dicoPartie.plateauH[8][c] = dicoPartie.plateauV[c][8] = static_cast<uint8_t>('A' + c - 8);
+        dicoPartie.ecrireCase(8, c, static_cast<uint8_t>('A' + c - 8));
     historique.assign(3, c_historique());
     historique[0].J = 1;
     historique[0].Pts = 24;
