@@ -10,6 +10,7 @@
 #include "engine/tour.h"
 #include "engine/traduire.h"
 #include "engine/verifcoup.h"
+#include "platform/cp1252.h"
 
 #include <algorithm>
 #include <iterator>
@@ -22,10 +23,6 @@ Reglette& tirageCommun() {
 
 bool caractereJouable(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '?';
-}
-
-char minuscule(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 // Squares past the board's edge read as empty.
@@ -98,8 +95,7 @@ std::string poserNouvellesTuiles(const std::string& nouvelles, int colonne, int 
         uint8_t lettre;
         if (indice == indiceJoker || reglette[indice] == 0) {
             if (reglette[indiceJoker] == 0)
-                return formater("Vous ne pouvez jouer la lettre '%c'",
-                                indice == indiceJoker ? '?' : static_cast<char>('A' + indice - 1));
+                return formater("Vous ne pouvez jouer la lettre '%c'", lettreDIndice(indice));
             const int16_t pour = indice == indiceJoker ? lettreDuJoker() : indice;
             lettre = static_cast<uint8_t>('a' + pour - 1);
             --reglette[indiceJoker];

@@ -45,10 +45,6 @@ int lireEntierTexte(const std::string& texte) {
     return static_cast<int>(std::clamp<long>(n, INT_MIN, INT_MAX));
 }
 
-char majuscule(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 } // namespace
 
 SectionProf::~SectionProf() {

@@ -8,10 +8,10 @@
 #include "engine/generateur.h"
 #include "engine/dicopartie.h"
 #include "engine/goodmove.h"
+#include "engine/saisiedp.h"
 
 #include <algorithm>
 #include <bit>
-#include <charconv>
 
 namespace {
 
@@ -26,20 +26,6 @@ inline uint32_t nombreDeBits(uint32_t x) {
 
 int32_t valeurEmpilee(uint8_t entree) {
     return partie.valeurs[entree > 26 ? indiceJoker : entree];
-}
-
-// "H8": row letter, then the start column; "8H": column number, then the start row's letter.
-std::string textePosition(bool horizontal, int ligne, int avant) {
-    char texte[8] = {};
-    char* fin = texte;
-    if (horizontal) {
-        *fin++ = static_cast<char>('A' + ligne - 1);
-        fin = std::to_chars(fin, texte + sizeof texte - 1, avant + 1).ptr;
-    } else {
-        fin = std::to_chars(fin, texte + sizeof texte - 1, ligne).ptr;
-        *fin++ = static_cast<char>('A' + avant);
-    }
-    return std::string(texte, fin);
 }
 
 } // namespace
@@ -369,7 +355,7 @@ void DicoPartie::enregistrerCoup(Vue& vue, ScoresCroises& scores, int ligne, int
     solution& s = solutions.emplace_back();
     for (int e = sommetPile; e >= 1; --e)
         s.mot += lettreEmpilee(pileLettres[e]);
-    s.lsens = textePosition(horizontal, ligne, avant);
+    s.lsens = textePosition(horizontal, ligne, avant + 1);
     s.debx = static_cast<int16_t>(avant);
     s.deby = static_cast<int16_t>(ligne);
     s.r = static_cast<int16_t>(ligne);

@@ -28,7 +28,7 @@ void faireDefiler() {
 
 bool joueurEstHumain() {
     const int j = partie.joueurCourant;
-    return j >= 0 && j < maxJoueurs && partie.joueurs.niveaux[j] == niveauHumain;
+    return estJoueur(j) && partie.joueurs.niveaux[j] == niveauHumain;
 }
 
 // The time taken by the turn being logged, also kept in the open entry; after a record was

@@ -15,6 +15,17 @@ constexpr int maxJoueurs = 4;
 constexpr int maxLettres = 15;
 constexpr int taillePlateau = 17; // 15 squares and an empty border on each side
 
+// The letter of an index from 1: 'A'..'Z', '?' for the blank (indiceLettre in engine/sac.h goes
+// back).
+constexpr char lettreDIndice(int i) {
+    return i == indiceJoker ? '?' : static_cast<char>('A' + i - 1);
+}
+
+// A player number that indexes the players' tables (whether or not he is in the game).
+constexpr bool estJoueur(int j) {
+    return j >= 0 && j < maxJoueurs;
+}
+
 // joueurPrecedent: no turn started yet, and the mark that makes the turn driver start the
 // current player's turn again.
 constexpr int16_t aucunJoueur = -1;

@@ -128,7 +128,7 @@ bool lireReglesPeau(const FichierIni& peau) {
     r.distribution[0] = partie.distribution[0];
     for (int i = 1; i < nbIndices; ++i) {
         int16_t paire[2] = {0, 0};
-        const std::string cle(1, i == indiceJoker ? '?' : static_cast<char>('A' + i - 1));
+        const std::string cle(1, lettreDIndice(i));
         lireNombres(peau.lireChaine("Distribution", cle, ""), paire, 2);
         r.distribution[i] = paire[0];
         r.valeurs[i] = paire[1];

@@ -65,9 +65,8 @@ void regletteEnTexte(const Reglette& reglette) {
         for (; fois > 0 && n < maxLettres; --fois)
             texte[n++] = lettre;
     };
-    for (int i = 1; i < indiceJoker; ++i)
-        ajouter(static_cast<char>('A' + i - 1), reglette[i]);
-    ajouter('?', reglette[indiceJoker]);
+    for (int i = 1; i < nbIndices; ++i)
+        ajouter(lettreDIndice(i), reglette[i]);
 }
 
 void actualiserReglettes() {

@@ -2,14 +2,11 @@
 
 #include "engine/champs.h"
 #include "engine/partie.h"
+#include "platform/cp1252.h"
 
 #include <cstdlib>
 
 namespace {
-char majuscule(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 // The decimal conversion of the C library: leading blanks and a sign, digits up to the first
 // other character, 0 without a digit.
 int16_t nombre(const std::string& texte) {

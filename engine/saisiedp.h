@@ -2,6 +2,7 @@
 // Duplicate mode: one entry (the person's, a turn's top or the move kept for a turn), the three
 // lists of them, and the reading of a typed position.
 
+#include <charconv>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,6 +24,21 @@ public:
 extern std::vector<saisieDP> saisiesHumain; // what the person typed
 extern std::vector<saisieDP> topsTour;      // the best move the search found
 extern std::vector<saisieDP> coupsRetenus;  // the move kept: the top, or the accepted entry
+
+// The text of a position, as lirePosition reads it: "H8" across (the row's letter, then the
+// first square's column), "8H" down (the column, then the first square's row letter).
+inline std::string textePosition(bool horizontal, int ligne, int debut) {
+    char texte[8] = {};
+    char* fin = texte;
+    if (horizontal) {
+        *fin++ = static_cast<char>('A' + ligne - 1);
+        fin = std::to_chars(fin, texte + sizeof texte - 1, debut).ptr;
+    } else {
+        fin = std::to_chars(fin, texte + sizeof texte - 1, ligne).ptr;
+        *fin++ = static_cast<char>('A' + debut - 1);
+    }
+    return std::string(texte, fin);
+}
 
 // Reads a typed position: a letter then a number across ('H'), a number then a letter down
 // ('V'); in both the letter names the row and the number the column. A text of 2 or 3

@@ -7,6 +7,7 @@
 #include "engine/lst.h"
 #include "engine/recherche.h"
 #include "engine/reglages.h"
+#include "engine/saisiedp.h"
 #include "engine/tour.h"
 #include "engine/traduire.h"
 
@@ -189,9 +190,7 @@ bool verifierMotsPoses(DicoPartie& dico, const uint8_t (*vue)[taillePlateau]) {
     int debut = v0.position;
     while (debut > 0 && estLettre(vue[v0.ligne][debut - 1]))
         --debut;
-    const std::string position =
-        horizontal ? static_cast<char>('A' + v0.ligne - 1) + std::to_string(debut)
-                   : std::to_string(v0.ligne) + static_cast<char>('A' + debut - 1);
+    const std::string position = textePosition(horizontal, v0.ligne, debut);
     copierChamp(goodMove.textePosition, position, sizeof goodMove.textePosition - 1);
     const std::string mot = motTraversant(vue, v0.ligne, debut, false);
     if (mot.size() < 2 || !estDansLaListe(dico, mot))
@@ -262,7 +261,7 @@ void reprendreLettres() {
         const char c = goodMove.lettresMain[k];
         if (!estPose(k) || c == 0)
             continue;
-        if (j >= 0 && j < maxJoueurs)
+        if (estJoueur(j))
             ++partie.reglettes[j][c >= 'A' && c <= 'Z' ? c & 31 : indiceJoker];
         const int colonne = partie.colonnesPosees[k];
         const int ligne = partie.lignesPosees[k];

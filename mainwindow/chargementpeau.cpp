@@ -9,11 +9,13 @@
 #include "mainwindow/boutonspeau.h"
 #include "mainwindow/contours.h"
 #include "mainwindow/dessin.h"
+#include "mainwindow/geometrieplateau.h"
 #include "mainwindow/lecturepeau.h"
 #include "mainwindow/reglagesfenetre.h"
 #include "mainwindow/reglagespeau.h"
 #include "mainwindow/tform1.h"
 #include "platform/chemins.h"
+#include "platform/cp1252.h"
 #include "platform/fichierini.h"
 #include "platform/registre.h"
 #include "records/records.h"
@@ -191,11 +193,9 @@ void afficherBienvenue() {
     for (int ligne = 1; ligne <= 15; ++ligne) {
         const int16_t e = polices[(ligne - 1) % 3];
         for (int colonne = 1; colonne <= 15; ++colonne) {
-            char c = lignes[ligne - 1][colonne - 1];
+            const char c = majuscule(lignes[ligne - 1][colonne - 1]);
             if (c == ' ')
                 continue;
-            if (c >= 'a' && c <= 'z')
-                c = static_cast<char>(c - 'a' + 'A');
             const QPoint o = origineCase(ligne, colonne);
             afficherCaractere(static_cast<unsigned char>(c), o.x(), o.y(), policesBmp[e], 0, e);
         }

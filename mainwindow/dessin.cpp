@@ -7,7 +7,9 @@
 #include "engine/historique.h"
 #include "engine/partie.h"
 #include "engine/sac.h"
+#include "mainwindow/geometrieplateau.h"
 #include "platform/chemins.h"
+#include "platform/cp1252.h"
 
 #include <QPainter>
 #include <QString>
@@ -40,14 +42,6 @@ QSize celluleDe(const CaractPeau& caract, const QImage& police) {
     if (caract.colonnes <= 0 || caract.lignes <= 0)
         return {0, 0};
     return {police.width() / caract.colonnes, police.height() / caract.lignes};
-}
-
-bool estJoueur(int i) {
-    return i >= 0 && i < maxJoueurs;
-}
-
-char majuscule(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
 // A player's rack as his boxes show it: the characters of his rack text that are plain ASCII,
@@ -107,12 +101,6 @@ void afficherLettreApercu(char lettre, int ligne, int colonne) {
 }
 
 } // namespace
-
-QPoint origineCase(int ligne, int colonne) {
-    const ReglagesPeau& r = reglagesPeau;
-    return {r.x0 + (r.largeurCase + r.ecartX) * (colonne - 1) + 1,
-            r.y0 + (r.hauteurCase + r.ecartY) * (ligne - 1) + 1};
-}
 
 int numeroGlyphe(char32_t c, const CaractPeau& caract) {
     int g = caract.indiceAutre;

@@ -20,9 +20,6 @@ QImage* imageFenetre();
 // Shows the picture on the screen at once.
 void repeindreFenetre();
 
-// The top-left pixel of the board square of row `ligne` and column `colonne` (from 1).
-QPoint origineCase(int ligne, int colonne);
-
 // The glyph number of a character in a font's grid ('A'..'Z', '0'..'9', '-', '!', '?', '.', ':'
 // have their own; any other character, and a number that works out as 0, is indiceAutre).
 int numeroGlyphe(char32_t c, const CaractPeau& caract);

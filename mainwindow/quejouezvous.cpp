@@ -2,6 +2,7 @@
 
 #include "engine/ihm.h"
 #include "engine/traduire.h"
+#include "mainwindow/saisiemajuscules.h"
 
 #include <QVBoxLayout>
 
@@ -15,11 +16,7 @@ TFQJouezVous::TFQJouezVous(QWidget* parent) : QDialog(parent) {
     disposition->addWidget(&Button1);
     disposition->addWidget(&Button2);
     LettresJouees.setMaxLength(15);
-    connect(&LettresJouees, &QLineEdit::textEdited, this, [this](const QString& texte) {
-        const int curseur = LettresJouees.cursorPosition();
-        LettresJouees.setText(texte.toUpper());
-        LettresJouees.setCursorPosition(curseur);
-    });
+    saisirEnMajuscules(LettresJouees);
     RSens.setItemIndex(0);
     Button1.setDefault(true);
     connect(&Button1, &QPushButton::clicked, this, [this] {

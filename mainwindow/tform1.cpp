@@ -29,9 +29,11 @@
 #include "mainwindow/boutonspeau.h"
 #include "mainwindow/chargementpeau.h"
 #include "mainwindow/dessin.h"
+#include "mainwindow/geometrieplateau.h"
 #include "mainwindow/reglagesfenetre.h"
 #include "mainwindow/reglagespeau.h"
 #include "mainwindow/reinitialisation.h"
+#include "mainwindow/saisiemajuscules.h"
 #include "platform/chemins.h"
 
 #include <QApplication>
@@ -128,11 +130,7 @@ TForm1::TForm1() {
     ListBox2.hide();
     Edit1.setMaxLength(maxLettres);
     Edit1.installEventFilter(this);
-    connect(&Edit1, &QLineEdit::textEdited, this, [this](const QString& texte) {
-        const int curseur = Edit1.cursorPosition();
-        Edit1.setText(texte.toUpper());
-        Edit1.setCursorPosition(curseur);
-    });
+    saisirEnMajuscules(Edit1);
     connect(&LST, &TableLST::ligneChoisie, this, [this](int ligne) {
         grilleLST.choisirLigne(ligne);
         LSTSelectCell(ligne);
@@ -281,10 +279,6 @@ namespace {
 
 constexpr int16_t ticTourClos = 37; // the tick closed a duplicate turn by time-out
 constexpr int16_t elementChrono = 6;
-
-bool estJoueur(int16_t j) {
-    return j >= 0 && j < maxJoueurs;
-}
 
 // The player's rack text holds no letter.
 bool regletteVide(int16_t j) {
@@ -745,14 +739,7 @@ void TForm1::imgFondsClick() {
 }
 
 void TForm1::suivreCase(QPoint point) {
-    const ReglagesPeau& r = reglagesPeau;
-    const int pasX = r.largeurCase + r.ecartX, pasY = r.hauteurCase + r.ecartY;
-    const int c = point.x() > r.x0 ? (point.x() - r.x0) / pasX + 1 : 0;
-    const int l = point.y() > r.y0 ? (point.y() - r.y0) / pasY + 1 : 0;
-    if (c >= 1 && c <= partie.dimension && l >= 1 && l <= partie.dimension)
-        partie.caseSurvolee = {static_cast<int16_t>(c), static_cast<int16_t>(l)};
-    else
-        partie.caseSurvolee = {-1, -1};
+    partie.caseSurvolee = caseSousPoint(point);
 }
 
 bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {

@@ -117,8 +117,7 @@ std::string extensionMajuscules(std::string_view chemin) {
     const std::size_t point = nom.rfind('.');
     std::string extension = point == std::string::npos ? std::string() : nom.substr(point);
     for (char& c : extension)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
+        c = majuscule(c);
     return extension;
 }
 

@@ -128,7 +128,6 @@ std::string_view premiersCaracteres(std::string_view texte, size_t n) {
 std::string minusculesAscii(std::string_view texte) {
     std::string sortie(texte);
     for (char& c : sortie)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+        c = minuscule(c);
     return sortie;
 }

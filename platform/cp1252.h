@@ -23,5 +23,13 @@ std::string decoderTexte(std::string_view octets);
 // The first n characters (not bytes) of a UTF-8 text: cuts fixed-width fields.
 std::string_view premiersCaracteres(std::string_view texte, size_t n);
 
+// Upper and lower case for the ASCII letters only; every other byte stays.
+constexpr char majuscule(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+constexpr char minuscule(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 // Lower case for the ASCII letters only, as names of INI keys and of files compare.
 std::string minusculesAscii(std::string_view texte);

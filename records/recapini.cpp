@@ -34,8 +34,7 @@ std::string cle(const char* texte, int n) {
 bool tourHumainEnAttente() {
     const int j = partie.joueurCourant;
     return partie.partieEnCours && !partie.sansHumain && !partie.duplicate &&
-           !partie.modeResolution && j >= 0 && j < maxJoueurs &&
-           partie.joueurs.niveaux[j] == niveauHumain;
+           !partie.modeResolution && estJoueur(j) && partie.joueurs.niveaux[j] == niveauHumain;
 }
 
 std::string lignePlateau(int ligne) {

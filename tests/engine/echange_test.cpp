@@ -4,6 +4,7 @@
 #include "engine/historique.h"
 #include "engine/lst.h"
 #include "engine/tour.h"
+#include "support/etatdujeu.h"
 #include "tourdetest.h"
 
 #include <gtest/gtest.h>
@@ -120,38 +121,16 @@ TEST_F(Echange, uneFinDeTourPendantLaQuestionAbandonneLEchange) {
 }
 
 // What an undo restores.
-struct Etat {
-    Vue h, v;
-    uint8_t sac[nbIndices];
-    int16_t totalSac;
-    uint8_t reglettes[maxJoueurs][nbIndices];
-    int16_t scores[maxJoueurs];
-    std::size_t entrees;
-    std::size_t lignes;
-};
-
-Etat photographier() {
-    Etat e;
-    std::memcpy(e.h, dicoPartie.plateauH, sizeof e.h);
-    std::memcpy(e.v, dicoPartie.plateauV, sizeof e.v);
-    std::memcpy(e.sac, partie.sac, sizeof e.sac);
-    e.totalSac = partie.totalSac;
-    std::memcpy(e.reglettes, partie.reglettes, sizeof e.reglettes);
-    std::memcpy(e.scores, partie.joueurs.scores, sizeof e.scores);
-    e.entrees = historique.size();
-    e.lignes = grilleLST.lignes.size();
-    return e;
-}
-
-void comparer(const Etat& a, const Etat& b) {
-    EXPECT_EQ(std::memcmp(a.h, b.h, sizeof a.h), 0);
-    EXPECT_EQ(std::memcmp(a.v, b.v, sizeof a.v), 0);
-    EXPECT_EQ(std::memcmp(a.sac, b.sac, sizeof a.sac), 0);
-    EXPECT_EQ(a.totalSac, b.totalSac);
-    EXPECT_EQ(std::memcmp(a.reglettes, b.reglettes, sizeof a.reglettes), 0);
-    EXPECT_EQ(std::memcmp(a.scores, b.scores, sizeof a.scores), 0);
-    EXPECT_EQ(a.entrees, b.entrees);
-    EXPECT_EQ(a.lignes, b.lignes);
+void comparer(const EtatDuJeu& a, const EtatDuJeu& b) {
+    EXPECT_TRUE(a.plateaux == b.plateaux);
+    EXPECT_EQ(std::memcmp(a.partie.sac, b.partie.sac, sizeof a.partie.sac), 0);
+    EXPECT_EQ(a.partie.totalSac, b.partie.totalSac);
+    EXPECT_EQ(std::memcmp(a.partie.reglettes, b.partie.reglettes, sizeof a.partie.reglettes), 0);
+    EXPECT_EQ(std::memcmp(a.partie.joueurs.scores, b.partie.joueurs.scores,
+                          sizeof a.partie.joueurs.scores),
+              0);
+    EXPECT_EQ(a.historique.size(), b.historique.size());
+    EXPECT_EQ(a.lignesLST.size(), b.lignesLST.size());
 }
 
 class Annulation : public AvecReglesParDefaut {
@@ -189,10 +168,10 @@ TEST_F(Annulation, entreDeuxPersonnesLeDernierTour) {
     commencer({{"Ana", niveauHumain}, {"Bob", niveauHumain}});
     jouer();
     jouer();
-    const Etat avant = photographier();
+    const EtatDuJeu avant = etatDuJeu("");
     jouer();
     annuler(0);
-    comparer(avant, photographier());
+    comparer(avant, etatDuJeu(""));
     tic(fenetre); // Ana's turn again: her rack of before, in the history
     EXPECT_EQ(texteChamp(entreeOuverte().valreglette), texteDe(0));
 }
@@ -202,23 +181,23 @@ TEST_F(Annulation, contreLOrdinateurSonCoupEtLeTourDAvant) {
     commencer({{"Ana", niveauHumain}, {"Ordi", niveauExcellent}});
     jouer(); // the computer replies within the tick
     tic(fenetre);
-    const Etat avant = photographier();
+    const EtatDuJeu avant = etatDuJeu("");
     jouer();
     tic(fenetre);
     ASSERT_EQ(historique.size(), 5u);
     annuler(0);
-    comparer(avant, photographier());
+    comparer(avant, etatDuJeu(""));
 }
 
 // The first turn stays: only the computer's reply goes, and its turn starts again.
 TEST_F(Annulation, lePremierTourResteEtLOrdinateurRejoue) {
     commencer({{"Ana", niveauHumain}, {"Ordi", niveauExcellent}});
     jouerSolutionCommeUnePersonne(fenetre);
-    const Etat avant = photographier();
+    const EtatDuJeu avant = etatDuJeu("");
     tic(fenetre); // the computer's move
     tic(fenetre); // Ana's turn
     annuler(1);
-    comparer(avant, photographier());
+    comparer(avant, etatDuJeu(""));
     tic(fenetre);
     EXPECT_EQ(historique.size(), 3u);
     EXPECT_EQ(historique[1].J, 2);
@@ -228,14 +207,14 @@ TEST_F(Annulation, unEchangeRendSesLettres) {
     commencer({{"Ana", niveauHumain}, {"Ordi", niveauExcellent}});
     jouer();
     tic(fenetre);
-    const Etat avant = photographier();
+    const EtatDuJeu avant = etatDuJeu("");
     fenetre.saisies = {texteDe(0).substr(0, 3)};
     echangerLettres();
     ASSERT_EQ(historique[historique.size() - 2].Type, typeEchange);
     tic(fenetre);
     tic(fenetre);
     annuler(0);
-    comparer(avant, photographier());
+    comparer(avant, etatDuJeu(""));
 }
 
 // A pass taken back no longer counts among the turns without a move.
@@ -256,16 +235,16 @@ TEST_F(Annulation, unePasseRepriseNeComptePlus) {
 TEST_F(Annulation, rienSansPersonneNiAvantLeDeuxiemeTour) {
     commencer({{"Ana", niveauHumain}, {"Bob", niveauHumain}});
     jouer();
-    const Etat unTour = photographier();
+    const EtatDuJeu unTour = etatDuJeu("");
     revenirEnArriere();
-    comparer(unTour, photographier());
+    comparer(unTour, etatDuJeu(""));
     EXPECT_EQ(partie.joueurCourant, 1);
 
     jouer();
     partie.sansHumain = true;
-    const Etat deuxTours = photographier();
+    const EtatDuJeu deuxTours = etatDuJeu("");
     revenirEnArriere();
-    comparer(deuxTours, photographier());
+    comparer(deuxTours, etatDuJeu(""));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/dicopartie.h"
 #include "engine/globales.h"
 #include "engine/goodmove.h"
+#include "engine/saisiedp.h"
 #include "listesdetest.h"
 #include "plateaudetest.h"
 #include "support/fichierstest.h"
@@ -146,9 +147,7 @@ private:
         long total = croise + principal * facteur;
         if (tuiles == regle_.nbLettres)
             total += regle_.valBonus;
-        const std::string position =
-            horizontal ? std::string(1, static_cast<char>('A' + l - 1)) + std::to_string(s)
-                       : std::to_string(l) + static_cast<char>('A' + s - 1);
+        const std::string position = textePosition(horizontal, l, s);
         // Stored as a 16-bit number, as the game stores every score.
         const auto score = static_cast<int16_t>(total);
         coups.emplace_back(score, position + " " + texte + " " + std::to_string(score));

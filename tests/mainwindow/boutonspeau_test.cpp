@@ -55,7 +55,7 @@ protected:
     }
 
     DossierTemporaire dossier;
-    DansDossier dansDossier{dossier.chemin()};
+    RepertoireCourant ici{dossier.chemin()};
     IhmFactice fenetre;
     QImage ecran{60, 40, QImage::Format_RGB32};
 };

@@ -10,6 +10,7 @@
 #include "fenetretest.h"
 #include "mainwindow/archivepeau.h"
 #include "mainwindow/dessin.h"
+#include "mainwindow/geometrieplateau.h"
 #include "peautest.h"
 #include "platform/chemins.h"
 #include "platform/registre.h"

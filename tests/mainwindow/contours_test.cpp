@@ -1,10 +1,9 @@
 #include "mainwindow/contours.h"
+#include "support/fichierstest.h"
 #include "support/ihmfactice.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <random>
 
 namespace {
@@ -32,9 +31,9 @@ std::string enregistrements(std::initializer_list<std::array<int16_t, 4>> valeur
     return octets;
 }
 
-std::string ecrire(const QTemporaryDir& dossier, const std::string& octets) {
-    const std::string chemin = dossier.path().toStdString() + "/c.dat";
-    std::ofstream(chemin, std::ios::binary) << octets;
+std::string ecrire(const DossierTemporaire& dossier, const std::string& octets) {
+    const std::string chemin = dossier.chemin("c.dat");
+    ecrireOctets(chemin, octets);
     return chemin;
 }
 
@@ -87,7 +86,7 @@ TEST(Contours, regionDesSegmentsCommeChaquePixel) {
 
 TEST(Contours, fichierRelu) {
     // The file's runs that reach the right edge cover one column more, as written.
-    QTemporaryDir dossier;
+    DossierTemporaire dossier;
     std::mt19937 alea(11);
     for (int essai = 0; essai < 100; ++essai) {
         const QImage image = imageAuHasard(alea);
@@ -106,7 +105,7 @@ TEST(Contours, fichierRelu) {
 
 TEST(Contours, fichierDansLeDesordreEtOctetsEnTrop) {
     // Records overlapping, touching and out of order; one byte after the last record.
-    QTemporaryDir dossier;
+    DossierTemporaire dossier;
     std::mt19937 alea(3);
     std::uniform_int_distribution<int> coord(0, 15);
     for (int essai = 0; essai < 50; ++essai) {
@@ -136,17 +135,16 @@ TEST(Contours, fichierDansLeDesordreEtOctetsEnTrop) {
             }
     }
     EXPECT_TRUE(lireContours(ecrire(dossier, ""))->isEmpty());
-    EXPECT_FALSE(lireContours(dossier.path().toStdString() + "/absent.dat"));
+    EXPECT_FALSE(lireContours(dossier.chemin("absent.dat")));
 }
 
 TEST(Contours, genererEcritLeFichierOuLeDit) {
     IhmFactice fenetre;
-    QTemporaryDir dossier;
+    DossierTemporaire dossier;
     const QImage image = imageDe({"ffo", "ooo"});
-    genererContours(image, dossier.path().toStdString());
-    std::ifstream fichier(dossier.path().toStdString() + "/contours.dat", std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(fichier), {}), contenuContours(image));
-    const std::string absent = dossier.path().toStdString() + "/absent";
+    genererContours(image, dossier.chemin());
+    EXPECT_EQ(lireOctets(dossier.chemin("contours.dat")), contenuContours(image));
+    const std::string absent = dossier.chemin("absent");
     genererContours(image, absent);
     ASSERT_EQ(fenetre.messages.size(), 2u);
     EXPECT_EQ(fenetre.messages[0],

@@ -61,7 +61,7 @@ TEST_F(Demarrage, reglagesLusSansRienEcrire) {
 }
 
 TEST_F(Demarrage, premierDemarrageAvecLesDonneesDuProgramme) {
-    DansDossier dansDonnees(dossierDonnees());
+    RepertoireCourant dansDonnees(dossierDonnees());
     fenetre = std::make_unique<FenetreDeTest>();
     ASSERT_TRUE(fenetre->FormCreate());
     EXPECT_EQ(fenetre->messages, Messages{});
@@ -121,7 +121,7 @@ TEST_F(Demarrage, quitterEtFermer) {
 }
 
 TEST_F(Demarrage, fermerEffaceLesImagesExtraitesDeLArchive) {
-    DansDossier dansDonnees(dossierDonnees());
+    RepertoireCourant dansDonnees(dossierDonnees());
     fenetre = std::make_unique<FenetreDeTest>();
     ASSERT_TRUE(fenetre->chargerPeau("mozalik640_480_zip.peau", false));
     ASSERT_FALSE(archivePeau.empty());

@@ -1,4 +1,5 @@
 #include "mainwindow/dessin.h"
+#include "mainwindow/geometrieplateau.h"
 
 #include "engine/champs.h"
 #include "engine/dicopartie.h"

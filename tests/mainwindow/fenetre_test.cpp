@@ -6,6 +6,7 @@
 #include "fenetretest.h"
 #include "mainwindow/boutonspeau.h"
 #include "mainwindow/dessin.h"
+#include "mainwindow/geometrieplateau.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -3,6 +3,7 @@
 #include "engine/globales.h"
 #include "mainwindow/boutonspeau.h"
 #include "mainwindow/dessin.h"
+#include "mainwindow/geometrieplateau.h"
 #include "mainwindow/lecturepeau.h"
 #include "peautest.h"
 

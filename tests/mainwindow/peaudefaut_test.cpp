@@ -23,7 +23,7 @@ protected:
         return lirePeauEntiere(dossierDonnees() + nom);
     }
 
-    DansDossier dansDonnees{dossierDonnees()};
+    RepertoireCourant dansDonnees{dossierDonnees()};
     IhmFactice fenetre;
 };
 

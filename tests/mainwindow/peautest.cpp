@@ -8,14 +8,11 @@
 #include "mainwindow/contours.h"
 #include "mainwindow/lecturepeau.h"
 #include "mainwindow/reglagespeau.h"
-#include "platform/chemins.h"
 #include "platform/fichierini.h"
 
 #include <zip.h>
 
-#include <cstdio>
 #include <stdexcept>
-#include <unistd.h>
 
 PeauLue lirePeauEntiere(const std::string& chemin) {
     PeauLue lue;
@@ -65,16 +62,6 @@ void remettreAZeroPeau() {
     partie = Partie();
     langue = "fr";
     utiliserRepCourant = false;
-}
-
-DansDossier::DansDossier(const std::string& dossier) : avant_(repertoireCourant()) {
-    if (::chdir(dossier.c_str()) != 0)
-        throw std::runtime_error("chdir " + dossier);
-}
-
-DansDossier::~DansDossier() {
-    if (::chdir(avant_.c_str()) != 0)
-        std::perror("chdir");
 }
 
 std::string dossierDonnees() {

@@ -1,6 +1,8 @@
 #pragma once
 // Skins read whole for the tests: every reader in the skin loader's order, without a window.
 
+#include "support/fichierstest.h"
+
 #include <QImage>
 #include <QRegion>
 
@@ -23,18 +25,6 @@ PeauLue lirePeauEntiere(const std::string& chemin);
 
 // Skin settings, images, archive and game state as at start-up.
 void remettreAZeroPeau();
-
-// Makes dossier the current directory for the length of a test.
-class DansDossier {
-public:
-    explicit DansDossier(const std::string& dossier);
-    ~DansDossier();
-    DansDossier(const DansDossier&) = delete;
-    DansDossier& operator=(const DansDossier&) = delete;
-
-private:
-    std::string avant_;
-};
 
 // The data folder of the build, where the default skins are made.
 std::string dossierDonnees();

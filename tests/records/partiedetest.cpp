@@ -43,15 +43,6 @@ void reglesDeLaPeau() {
 }
 } // namespace
 
-Instantane photographier() {
-    Instantane i{};
-    std::memcpy(i.plateauH, dicoPartie.plateauH, sizeof i.plateauH);
-    std::memcpy(i.plateauV, dicoPartie.plateauV, sizeof i.plateauV);
-    i.partie = partie;
-    i.historique = historique;
-    return i;
-}
-
 void comparerEntrees(const c_historique& a, const c_historique& b) {
     EXPECT_EQ(a.J, b.J);
     EXPECT_EQ(a.Pts, b.Pts);
@@ -73,9 +64,8 @@ void comparerEntrees(const c_historique& a, const c_historique& b) {
     EXPECT_EQ(texteChamp(a.valcoup), texteChamp(b.valcoup));
 }
 
-void comparerParties(const Instantane& a, const Instantane& b) {
-    EXPECT_EQ(std::memcmp(a.plateauH, b.plateauH, sizeof a.plateauH), 0);
-    EXPECT_EQ(std::memcmp(a.plateauV, b.plateauV, sizeof a.plateauV), 0);
+void comparerParties(const EtatDuJeu& a, const EtatDuJeu& b) {
+    EXPECT_TRUE(a.plateaux == b.plateaux);
     const Partie& p = a.partie;
     const Partie& q = b.partie;
     ASSERT_EQ(p.nbJoueurs, q.nbJoueurs);

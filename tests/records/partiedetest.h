@@ -5,6 +5,7 @@
 #include "engine/historique.h"
 #include "engine/lst.h"
 #include "engine/partie.h"
+#include "support/etatdujeu.h"
 #include "support/fichierstest.h"
 #include "support/ihmfactice.h"
 
@@ -13,16 +14,9 @@
 #include <string>
 #include <vector>
 
-// What a record carries of the game, taken at one moment.
-struct Instantane {
-    uint8_t plateauH[taillePlateau][taillePlateau];
-    uint8_t plateauV[taillePlateau][taillePlateau];
-    Partie partie;
-    std::vector<c_historique> historique;
-};
-Instantane photographier();
-// Board views, players, racks, bag and every field of the finished history entries.
-void comparerParties(const Instantane& attendu, const Instantane& lu);
+// What a record carries of the game, in a snapshot (etatDuJeu): board views, players, racks, bag
+// and every field of the finished history entries.
+void comparerParties(const EtatDuJeu& attendu, const EtatDuJeu& lu);
 void comparerEntrees(const c_historique& a, const c_historique& b);
 
 class AvecPartie : public ::testing::Test {

@@ -53,12 +53,12 @@ constexpr std::size_t nbEntrees = nbJoueursLu + 4 + (12 + 4) + (12 + 8) + 4;
 
 TEST_F(RecapBinaire, version20RejoueLaPartieEtLaReprend) {
     jouerPartie();
-    const Instantane avant = photographier();
+    const EtatDuJeu avant = etatDuJeu("");
     lire(recapBinaireDeLaPartie(20));
     EXPECT_TRUE(fenetre.messages.empty());
     EXPECT_EQ(fenetre.compter("reinitialiserPartie"), 1);
     EXPECT_EQ(fenetre.compter("chargerPeau"), 0); // the set in use
-    comparerParties(avant, photographier());
+    comparerParties(avant, etatDuJeu(""));
     EXPECT_EQ(partie.nbHistorique, 4);
     ASSERT_EQ(grilleLST.nbLignes(), 4);
     EXPECT_EQ(grilleLST.lignes[2][3], "échange AEI");
@@ -124,11 +124,10 @@ TEST_F(RecapBinaire, versions15A17GardentLesEntreesEtLesLignesSansToucherAuSac) 
         SCOPED_TRACE(version);
         reinitialiserEtatPartie();
         jouerPartie();
-        const Instantane avant = photographier();
+        const EtatDuJeu avant = etatDuJeu("");
         lire(recapBinaireDeLaPartie(version));
         EXPECT_TRUE(fenetre.messages.empty());
-        EXPECT_EQ(std::memcmp(avant.plateauH, dicoPartie.plateauH, sizeof avant.plateauH), 0);
-        EXPECT_EQ(std::memcmp(avant.plateauV, dicoPartie.plateauV, sizeof avant.plateauV), 0);
+        EXPECT_TRUE(avant.plateaux == etatDuJeu("").plateaux);
         EXPECT_EQ(partie.joueurs.noms[1], "Bérénice");
         EXPECT_EQ(partie.joueurs.scores[0], 22);
         EXPECT_EQ(partie.joueurs.niveaux[0], niveauBon);
@@ -188,10 +187,10 @@ TEST_F(RecapBinaire, version10RemplitLaGrilleEtGardeLHistoriqueVide) {
     jouerPartie();
     grilleLST.lignes = {LigneLST{}, LigneLST{"1", "1", "22", "CAGES", "5", "H8", "ACEEGT?"},
                         LigneLST{"2", "2", "0", "échange AEI", "0", "", "AEIMNRU"}};
-    const Instantane avant = photographier();
+    const EtatDuJeu avant = etatDuJeu("");
     lire(recapBinaireDeLaPartie(10));
     EXPECT_TRUE(fenetre.messages.empty());
-    EXPECT_EQ(std::memcmp(avant.plateauV, dicoPartie.plateauV, sizeof avant.plateauV), 0);
+    EXPECT_TRUE(avant.plateaux == etatDuJeu("").plateaux);
     ASSERT_EQ(grilleLST.nbLignes(), 3);
     EXPECT_EQ(grilleLST.lignes[2], (LigneLST{"2", "2", "0", "échange AEI", "0", "", "AEIMNRU"}));
     ASSERT_EQ(historique.size(), 1u);

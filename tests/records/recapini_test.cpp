@@ -42,7 +42,7 @@ TEST(ColonnesRecap, enTetesDesColonnesIndexees) {
 
 TEST_F(Recap, unAllerRetourRendLaPartieEtLesMemesOctets) {
     jouerPartie();
-    const Instantane avant = photographier();
+    const EtatDuJeu avant = etatDuJeu("");
     const std::string octets = sauver("partie.mz2");
     EXPECT_TRUE(fenetre.messages.empty());
     EXPECT_NE(octets.find("[Scores finaux (tiennent compte du r\xE9"
@@ -60,7 +60,7 @@ TEST_F(Recap, unAllerRetourRendLaPartieEtLesMemesOctets) {
 
     ouvrir(fichier("partie.mz2"));
     EXPECT_TRUE(fenetre.messages.empty());
-    comparerParties(avant, photographier());
+    comparerParties(avant, etatDuJeu(""));
     EXPECT_EQ(partie.nbHistorique, 4);
     EXPECT_EQ(entreeOuverte().J, 0);
     EXPECT_TRUE(contient(fenetre.appels, "chargerPeau:/peaux/essai.peau,garder"));
@@ -91,7 +91,7 @@ TEST_F(Recap, uneVersion21SeLitCommeUne27EtLesAutresSontRefusees) {
     jouerPartie();
     sauver("partie.mz2");
     ouvrir(fichier("partie.mz2"));
-    const Instantane attendu = photographier();
+    const EtatDuJeu attendu = etatDuJeu("");
 
     const struct {
         const char* version;
@@ -102,14 +102,14 @@ TEST_F(Recap, uneVersion21SeLitCommeUne27EtLesAutresSontRefusees) {
         ecrireOctets(fichier("v.mz2"), lireOctets(fichier("partie.mz2")));
         FichierIni(fichier("v.mz2")).ecrireChaine("General", "Version", c.version);
         reinitialiserEtatPartie();
-        const Instantane vide = photographier();
+        const EtatDuJeu vide = etatDuJeu("");
         ouvrir(fichier("v.mz2"));
         if (c.lue) {
             EXPECT_TRUE(fenetre.messages.empty());
-            comparerParties(attendu, photographier());
+            comparerParties(attendu, etatDuJeu(""));
         } else {
             EXPECT_EQ(fenetre.messages, std::vector<std::string>{"Mauvais n° de version"});
-            comparerParties(vide, photographier());
+            comparerParties(vide, etatDuJeu(""));
             EXPECT_FALSE(contient(fenetre.appels, "afficherTexte2:v.mz2"));
         }
     }
@@ -160,11 +160,11 @@ TEST_F(Recap, unRecapitulatifMalFormeEstRefuseSansRienChanger) {
             c.edition(f);
         }
         reinitialiserEtatPartie();
-        const Instantane vide = photographier();
+        const EtatDuJeu vide = etatDuJeu("");
         ouvrir(fichier("abime.mz2"));
         EXPECT_EQ(fenetre.messages,
                   std::vector<std::string>{"Récapitulatif invalide : " + c.raison});
-        comparerParties(vide, photographier());
+        comparerParties(vide, etatDuJeu(""));
         EXPECT_EQ(grilleLST.nbLignes(), 2);
         EXPECT_EQ(fenetre.compter("chargerPeau"), 0);
     }
@@ -172,7 +172,7 @@ TEST_F(Recap, unRecapitulatifMalFormeEstRefuseSansRienChanger) {
 
 TEST_F(Recap, laPeauDuRecapitulatifDonneLeSacEtLesRegles) {
     jouerPartie();
-    const Instantane avant = photographier();
+    const EtatDuJeu avant = etatDuJeu("");
     sauver("partie.mz2");
     // The record's skin holds 9 of every letter: the replay starts from that bag.
     fenetre.pendantChargerPeau = [](const std::string&) {
@@ -187,11 +187,11 @@ TEST_F(Recap, laPeauDuRecapitulatifDonneLeSacEtLesRegles) {
     // A skin of racks of 5 cannot hold the game's racks of 7: refused once it is loaded.
     fenetre.pendantChargerPeau = [](const std::string&) { partie.nbLettres = 5; };
     reinitialiserEtatPartie();
-    const Instantane vide = photographier();
+    const EtatDuJeu vide = etatDuJeu("");
     ouvrir(fichier("partie.mz2"));
     EXPECT_EQ(fenetre.messages,
               std::vector<std::string>{"Récapitulatif invalide : réglette invalide"});
-    comparerParties(vide, photographier());
+    comparerParties(vide, etatDuJeu(""));
 }
 
 TEST_F(Recap, unCoupDeQuinzeLettresGardeToutesSesCoordonnees) {
@@ -207,7 +207,7 @@ TEST_F(Recap, unCoupDeQuinzeLettresGardeToutesSesCoordonnees) {
         poser(1, k, static_cast<char>('A' + k - 1));
     }
     partie.nbHistorique++;
-    const Instantane avant = photographier();
+    const EtatDuJeu avant = etatDuJeu("");
     sauver("quinze.mz2");
     ouvrir(fichier("quinze.mz2"));
     EXPECT_TRUE(fenetre.messages.empty());
