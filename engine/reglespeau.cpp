@@ -3,157 +3,198 @@
 #include "engine/ihm.h"
 #include "engine/partie.h"
 #include "engine/traduire.h"
+#include "platform/cp1252.h"
 
-#include <algorithm>
 #include <cctype>
-#include <cstring>
-#include <string>
 
 namespace {
 
-// A signed number at the start of texte, read up to its last digit; its low 16 bits count.
-// With prefixes, 0x or $ after the sign makes it hexadecimal.
-bool lireNombre(std::string_view& texte, bool prefixes, int16_t& nombre) {
+bool estBlanc(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+
+bool estChiffre(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A continuation byte of a UTF-8 sequence.
+bool estSuite(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// One number at pos (blanks before it allowed); pos moves past it. False when there is none.
+bool lireNombre(std::string_view texte, size_t& pos, int16_t& nombre) {
+    while (pos < texte.size() && estBlanc(texte[pos]))
+        ++pos;
     bool negatif = false;
-    if (!texte.empty() && (texte[0] == '-' || texte[0] == '+')) {
-        negatif = texte[0] == '-';
-        texte.remove_prefix(1);
-    }
-    uint32_t base = 10;
-    if (prefixes && (texte.starts_with("0x") || texte.starts_with("0X"))) {
-        base = 16;
-        texte.remove_prefix(2);
-    } else if (prefixes && texte.starts_with("$")) {
-        base = 16;
-        texte.remove_prefix(1);
-    }
-    uint32_t valeur = 0; // wraps: only the low bits are kept
-    size_t i = 0;
-    for (; i < texte.size(); ++i) {
-        const int c = std::tolower(static_cast<unsigned char>(texte[i]));
-        const int chiffre = std::isdigit(c)                        ? c - '0'
-                            : (base == 16 && c >= 'a' && c <= 'f') ? c - 'a' + 10
-                                                                   : -1;
-        if (chiffre < 0)
-            break;
-        valeur = valeur * base + static_cast<uint32_t>(chiffre);
-    }
-    texte.remove_prefix(i);
-    if (i == 0)
+    if (pos < texte.size() && (texte[pos] == '-' || texte[pos] == '+'))
+        negatif = texte[pos++] == '-';
+    if (pos >= texte.size() || !estChiffre(texte[pos]))
         return false;
-    nombre = static_cast<int16_t>(static_cast<uint16_t>(negatif ? 0u - valeur : valeur));
+    uint16_t valeur = 0; // wraps: only the low 16 bits are kept
+    while (pos < texte.size() && estChiffre(texte[pos]))
+        valeur = static_cast<uint16_t>(valeur * 10u + static_cast<unsigned>(texte[pos++] - '0'));
+    if (negatif)
+        valeur = static_cast<uint16_t>(0u - valeur);
+    nombre = static_cast<int16_t>(valeur);
     return true;
 }
 
-struct ReglesLues {
-    int16_t nbLettres, valBonus, dimension;
-    Case depart;
-    bool joker, duplicate;
-    int16_t valeurs[nbIndices], distribution[nbIndices];
-    int16_t multMot[taillePlateau][taillePlateau], multLettre[taillePlateau][taillePlateau];
-};
+std::string lire(const FichierIni& peau, std::string_view section, std::string_view cle) {
+    return peau.lireChaine(section, cle, "");
+}
 
 void signaler(const char* texte) {
     ihm().afficherMessage(traduire(texte));
 }
 
-// Board row characters: '0' outside the board, '1' plain, '2'/'3' letter x2/x3, '4'/'5' word
-// x2/x3; any other leaves the square as it was.
-bool lirePlateau(const FichierIni& peau, ReglesLues& r) {
+} // namespace
+
+int lireNombres(std::string_view valeur, std::initializer_list<int16_t*> champs) {
+    size_t pos = 0;
+    int lus = 0;
+    for (int16_t* champ : champs) {
+        if (lus > 0) {
+            if (pos >= valeur.size() || valeur[pos] != ',')
+                break;
+            ++pos;
+        }
+        if (!lireNombre(valeur, pos, *champ))
+            break;
+        ++lus;
+    }
+    return lus;
+}
+
+std::optional<int32_t> lireEntierTexte(std::string_view texte) {
+    size_t pos = 0;
+    bool negatif = false;
+    if (pos < texte.size() && (texte[pos] == '-' || texte[pos] == '+'))
+        negatif = texte[pos++] == '-';
+    unsigned base = 10;
+    if (texte.substr(pos, 1) == "$") {
+        base = 16;
+        pos += 1;
+    } else if (texte.substr(pos, 2) == "0x" || texte.substr(pos, 2) == "0X") {
+        base = 16;
+        pos += 2;
+    }
+    if (pos >= texte.size())
+        return std::nullopt;
+    // A hexadecimal number is a 32-bit pattern; a decimal one must lie within 32 bits.
+    const uint64_t limite = base == 16 ? 0xFFFFFFFFu : (negatif ? 0x80000000u : 0x7FFFFFFFu);
+    uint64_t valeur = 0;
+    for (; pos < texte.size(); ++pos) {
+        const char c = minuscule(texte[pos]);
+        unsigned chiffre;
+        if (estChiffre(c))
+            chiffre = static_cast<unsigned>(c - '0');
+        else if (base == 16 && c >= 'a' && c <= 'f')
+            chiffre = static_cast<unsigned>(c - 'a' + 10);
+        else
+            return std::nullopt;
+        valeur = valeur * base + chiffre;
+        if (valeur > limite)
+            return std::nullopt;
+    }
+    const auto motif = static_cast<uint32_t>(negatif ? 0u - valeur : valeur);
+    return static_cast<int32_t>(motif);
+}
+
+int32_t lireEntierPeau(const FichierIni& peau, std::string_view section, std::string_view cle,
+                       int32_t defaut) {
+    return lireEntierTexte(lire(peau, section, cle)).value_or(defaut);
+}
+
+int16_t lireEntier16(const FichierIni& peau, std::string_view section, std::string_view cle,
+                     int16_t defaut) {
+    return static_cast<int16_t>(lireEntierPeau(peau, section, cle, defaut));
+}
+
+bool lireLignePlateau(std::string_view ligne, int16_t multMot[17], int16_t multLettre[17]) {
+    // Characters, not bytes: a UTF-8 sequence is one character.
+    char caracteres[17];
+    int n = 0;
+    for (char c : ligne) {
+        if (estSuite(c))
+            continue;
+        caracteres[n++] = c;
+        if (n == 17)
+            break;
+    }
+    if (n < 17)
+        return false;
     static constexpr int16_t mots[] = {0, 1, 1, 1, 2, 3};
     static constexpr int16_t lettres[] = {0, 1, 2, 3, 1, 1};
-    for (int ligne = 0; ligne < taillePlateau; ++ligne) {
-        const std::string texte = peau.lireChaine("Plateau", std::to_string(ligne), "");
-        if (texte.size() < taillePlateau)
-            return false;
-        for (int colonne = 0; colonne < taillePlateau; ++colonne) {
-            const char c = texte[static_cast<size_t>(colonne)];
-            if (c < '0' || c > '5')
-                continue;
-            r.multMot[ligne][colonne] = mots[c - '0'];
-            r.multLettre[ligne][colonne] = lettres[c - '0'];
-        }
+    for (int c = 0; c < 17; ++c) {
+        if (caracteres[c] < '0' || caracteres[c] > '5')
+            continue;
+        multMot[c] = mots[caracteres[c] - '0'];
+        multLettre[c] = lettres[caracteres[c] - '0'];
     }
     return true;
 }
 
-} // namespace
-
-int16_t entierPeau(const FichierIni& peau, std::string_view section, std::string_view cle,
-                   int16_t defaut) {
-    const std::string valeur = peau.lireChaine(section, cle, "");
-    std::string_view texte = valeur;
-    int16_t nombre = 0;
-    return lireNombre(texte, true, nombre) && texte.empty() ? nombre : defaut;
+void lireRegletteEtBonus(const FichierIni& peau) {
+    int16_t nbLettres = lireEntier16(peau, "General", "nbLettres", 7);
+    if (nbLettres < 2 || nbLettres > maxLettres) {
+        signaler("il faut: 2 <= nbLettres <= 15. on met 7 par défaut.");
+        nbLettres = 7;
+    }
+    partie.setNbLettres(nbLettres);
+    partie.setValBonus(lireEntier16(peau, "General", "valBonus", 50));
 }
 
-int lireNombres(std::string_view texte, int16_t* champs, int n) {
-    for (int i = 0; i < n; ++i) {
-        if (i > 0) {
-            if (texte.empty() || texte[0] != ',')
-                return i;
-            texte.remove_prefix(1);
-        }
-        while (!texte.empty() && std::isspace(static_cast<unsigned char>(texte[0])))
-            texte.remove_prefix(1);
-        if (!lireNombre(texte, false, champs[i]))
-            return i;
+void lireCaseDepartEtVariantes(const FichierIni& peau) {
+    const std::string coord = lire(peau, "Case Depart", "coord");
+    if (coord.empty()) {
+        signaler("Problème, vous n'avez pas renseigné la 'Case Depart' ( 8,8 par défaut)");
+        partie.caseDepart = {8, 8};
+    } else {
+        lireNombres(coord, {&partie.caseDepart.colonne, &partie.caseDepart.ligne});
     }
-    return n;
+    partie.setJoker(lire(peau, "Joker Tesselot", "joker") == "oui");
+    partie.setDuplicate(lire(peau, "Duplicate", "val") == "oui");
+}
+
+bool lireDistributionEtPlateau(const FichierIni& peau) {
+    // A letter without its key has no tiles and no value.
+    for (int i = 1; i <= indiceJoker; ++i) {
+        partie.distribution[i] = 0;
+        partie.valeurs[i] = 0;
+        lireNombres(lire(peau, "Distribution", std::string(1, lettreDIndice(i))),
+                    {&partie.distribution[i], &partie.valeurs[i]});
+    }
+    for (int ligne = 0; ligne < taillePlateau; ++ligne)
+        if (!lireLignePlateau(lire(peau, "Plateau", std::to_string(ligne)), partie.multMot[ligne],
+                              partie.multLettre[ligne]))
+            return false;
+    return true;
+}
+
+void lireDimension(const FichierIni& peau) {
+    int16_t dimension = lireEntier16(peau, "dimension", "valeur", 15);
+    if (dimension < 5 || dimension > 15) {
+        signaler("il faut: 5 <= dimension <= 15. on met 15 par défaut.");
+        dimension = 15;
+    }
+    partie.dimension = dimension;
+    Case& depart = partie.caseDepart;
+    if (depart.colonne < 1 || depart.colonne > dimension || depart.ligne < 1 ||
+        depart.ligne > dimension) {
+        const auto centre = static_cast<int16_t>((dimension + 1) / 2);
+        depart = {centre, centre};
+    }
 }
 
 bool lireReglesPeau(const FichierIni& peau) {
-    ReglesLues r;
-    r.nbLettres = entierPeau(peau, "General", "nbLettres", 7);
-    if (r.nbLettres < 2 || r.nbLettres > maxLettres) {
-        signaler("il faut: 2 <= nbLettres <= 15. on met 7 par défaut.");
-        r.nbLettres = 7;
-    }
-    r.valBonus = entierPeau(peau, "General", "valBonus", 50);
-
-    const std::string depart = peau.lireChaine("Case Depart", "coord", "");
-    int16_t coord[2] = {partie.caseDepart.colonne, partie.caseDepart.ligne};
-    if (depart.empty()) {
-        signaler("Problème, vous n'avez pas renseigné la 'Case Depart' ( 8,8 par défaut)");
-        coord[0] = coord[1] = 8;
-    } else {
-        lireNombres(depart, coord, 2);
-    }
-    r.depart = {coord[0], coord[1]};
-    r.joker = peau.lireChaine("Joker Tesselot", "joker", "") == "oui";
-    r.duplicate = peau.lireChaine("Duplicate", "val", "") == "oui";
-
-    // A letter without its key has no tiles and no value.
-    r.valeurs[0] = partie.valeurs[0];
-    r.distribution[0] = partie.distribution[0];
-    for (int i = 1; i < nbIndices; ++i) {
-        int16_t paire[2] = {0, 0};
-        const std::string cle(1, lettreDIndice(i));
-        lireNombres(peau.lireChaine("Distribution", cle, ""), paire, 2);
-        r.distribution[i] = paire[0];
-        r.valeurs[i] = paire[1];
-    }
-
-    std::memcpy(r.multMot, partie.multMot, sizeof r.multMot);
-    std::memcpy(r.multLettre, partie.multLettre, sizeof r.multLettre);
-    if (!lirePlateau(peau, r))
+    const Partie avant = partie;
+    lireRegletteEtBonus(peau);
+    lireCaseDepartEtVariantes(peau);
+    if (!lireDistributionEtPlateau(peau)) {
+        partie = avant;
         return false;
-
-    r.dimension = entierPeau(peau, "dimension", "valeur", 15);
-    if (r.dimension < 5 || r.dimension > 15) {
-        signaler("il faut: 5 <= dimension <= 15. on met 15 par défaut.");
-        r.dimension = 15;
     }
-
-    partie.nbLettres = r.nbLettres;
-    partie.valBonus = r.valBonus;
-    partie.caseDepart = r.depart;
-    partie.joker = r.joker;
-    partie.duplicate = r.duplicate;
-    std::copy_n(r.valeurs, nbIndices, partie.valeurs);
-    std::copy_n(r.distribution, nbIndices, partie.distribution);
-    std::memcpy(partie.multMot, r.multMot, sizeof r.multMot);
-    std::memcpy(partie.multLettre, r.multLettre, sizeof r.multLettre);
-    partie.dimension = r.dimension;
+    lireDimension(peau);
     return true;
 }

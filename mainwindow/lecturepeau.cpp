@@ -132,13 +132,7 @@ void lireGeometrie(const FichierIni& peau) {
     lireRect(lire(peau, "General", "Grille"), r.grille);
     lireNombres(lire(peau, "General", "PositionQJV"),
                 {&partie.posSaisieDuplicate.gauche, &partie.posSaisieDuplicate.haut});
-    int16_t nbLettres = lireEntier16(peau, "General", "nbLettres", 7);
-    if (nbLettres < 2 || nbLettres > 15) {
-        ihm().afficherMessage(traduire("il faut: 2 <= nbLettres <= 15. on met 7 par défaut."));
-        nbLettres = 7;
-    }
-    partie.setNbLettres(nbLettres);
-    partie.setValBonus(lireEntier16(peau, "General", "valBonus", 50));
+    lireRegletteEtBonus(peau);
 }
 
 ApparenceGrille lireApparenceGrille(const FichierIni& peau, const ApparenceGrille& defauts) {
@@ -202,54 +196,11 @@ bool lireImagesFond(const FichierIni& peau) {
     return fond.empty() ? !imageFond.isNull() : lu;
 }
 
-void lireCaseDepartEtVariantes(const FichierIni& peau) {
-    const std::string coord = lire(peau, "Case Depart", "coord");
-    if (coord.empty()) {
-        ihm().afficherMessage(
-            traduire("Problème, vous n'avez pas renseigné la 'Case Depart' ( 8,8 par défaut)"));
-        partie.caseDepart = {8, 8};
-    } else {
-        lireNombres(coord, {&partie.caseDepart.colonne, &partie.caseDepart.ligne});
-    }
-    partie.setJoker(lire(peau, "Joker Tesselot", "joker") == "oui");
-    partie.setDuplicate(lire(peau, "Duplicate", "val") == "oui");
-}
-
 void lireCases(const FichierIni& peau) {
     for (int k = 0; k < nbCases; ++k) {
         const std::string nom = lire(peau, "Cases", std::to_string(k));
         // A square whose image could not be read shows the background, as one without image.
         reglagesPeau.caseDefinie[k] = !nom.empty() && chargerImage(imagesCases[k], nom);
-    }
-}
-
-bool lireDistributionEtPlateau(const FichierIni& peau) {
-    for (int i = 1; i <= indiceJoker; ++i) {
-        const std::string lettre = i == indiceJoker ? "?" : std::string(1, char('A' + i - 1));
-        partie.distribution[i] = 0;
-        partie.valeurs[i] = 0;
-        lireNombres(lire(peau, "Distribution", lettre),
-                    {&partie.distribution[i], &partie.valeurs[i]});
-    }
-    for (int ligne = 0; ligne < taillePlateau; ++ligne)
-        if (!lireLignePlateau(lire(peau, "Plateau", std::to_string(ligne)), partie.multMot[ligne],
-                              partie.multLettre[ligne]))
-            return false;
-    return true;
-}
-
-void lireDimension(const FichierIni& peau) {
-    int16_t dimension = lireEntier16(peau, "dimension", "valeur", 15);
-    if (dimension < 5 || dimension > 15) {
-        ihm().afficherMessage(traduire("il faut: 5 <= dimension <= 15. on met 15 par défaut."));
-        dimension = 15;
-    }
-    partie.dimension = dimension;
-    Case& depart = partie.caseDepart;
-    if (depart.colonne < 1 || depart.colonne > dimension || depart.ligne < 1 ||
-        depart.ligne > dimension) {
-        const auto centre = static_cast<int16_t>((dimension + 1) / 2);
-        depart = {centre, centre};
     }
 }
 

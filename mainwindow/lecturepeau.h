@@ -2,8 +2,10 @@
 // Reading a skin file, one group of keys at a time, in the order in which the skin loader
 // takes them. Each reader applies its keys' defaults, ranges and messages and writes the
 // values into `reglagesPeau`, the skin's images or the game state `partie`; what belongs to
-// the window's own controls is returned to the caller.
+// the window's own controls is returned to the caller. The game's rules are read by the
+// engine's readers (engine/reglespeau.h), which the loader calls in their turn.
 
+#include "engine/reglespeau.h"
 #include "mainwindow/reglagespeau.h"
 
 #include <QImage>
@@ -40,7 +42,8 @@ std::optional<std::string> lireArchiveZip(const FichierIni& peau);
 
 // sansVerification, queOrdi and utiliserRepCourant.
 void lireOptions(const FichierIni& peau);
-// The board geometry, the grid's place, the entry windows' place, the rack size, the bonus.
+// The board geometry, the grid's place, the entry windows' place, then the rack size and the
+// bonus (lireRegletteEtBonus).
 void lireGeometrie(const FichierIni& peau);
 // The Recap keys; each absent key takes its value from defauts.
 ApparenceGrille lireApparenceGrille(const FichierIni& peau, const ApparenceGrille& defauts);
@@ -57,15 +60,8 @@ void lireCacherContour(const FichierIni& peau, bool sansBoutons);
 // The background, the hover image and the letter background. False when the skin leaves no
 // background to show: its image could not be read, or it names none and none was loaded before.
 bool lireImagesFond(const FichierIni& peau);
-// The start square and the joker and duplicate switches.
-void lireCaseDepartEtVariantes(const FichierIni& peau);
 // The six square images.
 void lireCases(const FichierIni& peau);
-// The letters' counts and values, then the 17 board rows. False when a row is absent or
-// shorter than 17 characters: the skin cannot be used.
-bool lireDistributionEtPlateau(const FichierIni& peau);
-// The board size; a start square that falls outside the board moves to its centre.
-void lireDimension(const FichierIni& peau);
 // The word list to load and the best-score file.
 std::string lireDico(const FichierIni& peau);
 std::string lireFichierRecords(const FichierIni& peau);

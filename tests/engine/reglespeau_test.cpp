@@ -114,6 +114,8 @@ TEST_F(ReglesPeau, lesValeursHorsLimitesOuMalFormeesPrennentLeurDefaut) {
         {"coord=3,5", "coord=x,5", caseDepart(9, 9), nullptr},
         {"coord=3,5", "coord= 4, 6", caseDepart(4, 6), nullptr},
         {"coord=3,5", "coord=4 ,6", caseDepart(4, 9), nullptr},
+        {"coord=3,5", "coord=12,3", caseDepart(6, 6), nullptr},       // off the board of 11
+        {"nbLettres=8", "nbLettres=4294967305", lettres(7), nullptr}, // past 32 bits
         {"joker=oui", "joker=Oui", [] { EXPECT_FALSE(partie.joker); }, nullptr},
     };
     for (const Cas& c : cas) {
@@ -129,7 +131,9 @@ TEST_F(ReglesPeau, lesValeursHorsLimitesOuMalFormeesPrennentLeurDefaut) {
 
 TEST_F(ReglesPeau, uneRangeeDePlateauTropCourteNeChangeRien) {
     partie.nbLettres = 5;
-    for (const char* rangee : {"3=0111111111111110", "3x=01111111111111110"}) {
+    // A row counts characters: 16 of them in 17 bytes is short.
+    for (const char* rangee :
+         {"3=0111111111111110", "3x=01111111111111110", "3=011111111111111é"}) {
         SCOPED_TRACE(rangee);
         EXPECT_FALSE(lire(remplacer(peauDeBase(), "3=01111111111111110", rangee)));
         EXPECT_EQ(partie.nbLettres, 5);
