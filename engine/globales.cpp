@@ -25,8 +25,6 @@ GrilleLST grilleLST; // the move log that the main window shows
 std::string erreurMot;
 std::string langue;
 std::string cheminSauvegarde;
-std::string repCourant;
-std::string policeLST;
 
 // Plain globals, zero before anything runs.
 FichProf* fichierMessages;
@@ -34,27 +32,17 @@ char tamponMessage[256];
 bool utiliserRepCourant;
 bool sansVerification;
 bool queOrdi;
-bool sansBoutons;
-bool peauChoisie;
 int16_t joueurTic;
 bool chronoEnMarche;
 bool tempsEcoule;
-uint32_t couleurLST;
-uint32_t couleurFixeLST;
-uint32_t couleurPoliceLST;
-int16_t taillePoliceLST;
 
 namespace {
 void razReglagesFenetre() {
     sansVerification = false;
     queOrdi = false;
-    sansBoutons = false;
-    peauChoisie = false;
     joueurTic = 0;
     chronoEnMarche = false;
     tempsEcoule = false;
-    couleurLST = couleurFixeLST = couleurPoliceLST = 0;
-    taillePoliceLST = 0;
 }
 } // namespace
 
@@ -72,8 +60,6 @@ void initGlobales() {
     erreurMot.clear();
     langue = "fr";
     cheminSauvegarde.clear();
-    repCourant.clear();
-    policeLST.clear();
     delete fichierMessages;
     fichierMessages = nullptr;
     tamponMessage[0] = '\0';
@@ -89,8 +75,6 @@ void detruireGlobales() {
     utiliserRepCourant = false;
     delete fichierMessages;
     fichierMessages = nullptr;
-    policeLST.clear();
-    repCourant.clear();
     cheminSauvegarde.clear();
     langue.clear();
     erreurMot.clear();

@@ -1,6 +1,7 @@
 // Mozalik: the application, the program's global objects, the main window and its message loop.
 
 #include "engine/globales.h"
+#include "mainwindow/reglagesfenetre.h"
 #include "mainwindow/tform1.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
         if (fenetre.FormCreate())
             code = application.exec();
     }
+    remettreReglagesFenetre();
     detruireGlobales();
     return code;
 }

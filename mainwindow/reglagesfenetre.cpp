@@ -4,6 +4,24 @@
 #include "platform/chemins.h"
 #include "platform/registre.h"
 
+std::string repCourant;
+bool sansBoutons;
+bool peauChoisie;
+uint32_t couleurLST;
+uint32_t couleurFixeLST;
+uint32_t couleurPoliceLST;
+int16_t taillePoliceLST;
+std::string policeLST;
+
+void remettreReglagesFenetre() {
+    repCourant.clear();
+    sansBoutons = false;
+    peauChoisie = false;
+    couleurLST = couleurFixeLST = couleurPoliceLST = 0;
+    taillePoliceLST = 0;
+    policeLST.clear();
+}
+
 void lireReglagesFenetre() {
     utiliserRepCourant = lireRegistre("RepCourant", "Courant", "oui") == "oui";
     cheminSauvegarde = lireRegistre("Chemin", "Rep", "");

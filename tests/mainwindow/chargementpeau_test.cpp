@@ -11,6 +11,7 @@
 #include "mainwindow/archivepeau.h"
 #include "mainwindow/dessin.h"
 #include "mainwindow/geometrieplateau.h"
+#include "mainwindow/reglagesfenetre.h"
 #include "peautest.h"
 #include "platform/chemins.h"
 #include "platform/registre.h"

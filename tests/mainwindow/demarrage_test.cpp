@@ -8,6 +8,7 @@
 #include "fenetretest.h"
 #include "mainwindow/archivepeau.h"
 #include "mainwindow/dessin.h"
+#include "mainwindow/reglagesfenetre.h"
 #include "peautest.h"
 #include "platform/chemins.h"
 #include "platform/registre.h"

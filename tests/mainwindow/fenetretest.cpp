@@ -5,6 +5,7 @@
 #include "mainwindow/dessin.h"
 #include "mainwindow/geometrieplateau.h"
 #include "mainwindow/lecturepeau.h"
+#include "mainwindow/reglagesfenetre.h"
 #include "peautest.h"
 
 #include <QBuffer>
@@ -202,6 +203,7 @@ std::string PeauMiniature::ecrire(const std::string& nom) const {
 
 AvecFenetre::AvecFenetre() {
     initGlobales();
+    remettreReglagesFenetre();
     remettreAZeroPeau();
     fenetre = std::make_unique<FenetreDeTest>();
 }
@@ -209,6 +211,7 @@ AvecFenetre::AvecFenetre() {
 AvecFenetre::~AvecFenetre() {
     fenetre.reset();
     remettreAZeroPeau();
+    remettreReglagesFenetre();
     initGlobales();
 }
 
