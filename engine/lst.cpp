@@ -1,11 +1,11 @@
 #include "engine/lst.h"
 
+#include "engine/dates.h"
 #include "engine/historique.h"
 #include "engine/ihm.h"
 #include "engine/partie.h"
 #include "engine/traduire.h"
 #include "platform/horloge.h"
-#include "records/dates.h"
 
 #include <algorithm>
 

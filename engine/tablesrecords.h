@@ -1,6 +1,6 @@
 #pragma once
 // The five best-score tables kept inside the game state, each of 20 rows, the best first. Their
-// file and their updates are in records/tablesrecords.cpp.
+// file and their updates are in engine/tablesrecords.cpp.
 
 #include "engine/champs.h"
 

@@ -1,9 +1,9 @@
 #include "records/records.h"
 
+#include "engine/dates.h"
 #include "engine/formater.h"
 #include "engine/ihm.h"
 #include "platform/chemins.h"
-#include "records/dates.h"
 
 void initRecords(const std::string& nom) {
     // The name comes from a skin or a parameter set: it must not lead out of the folders.

@@ -1,4 +1,4 @@
-#include "records/dates.h"
+#include "engine/dates.h"
 #include "records/fixturerecords.h"
 #include "records/records.h"
 

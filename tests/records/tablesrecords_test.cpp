@@ -1,6 +1,6 @@
+#include "engine/dates.h"
 #include "engine/reglages.h"
 #include "platform/cp1252.h"
-#include "records/dates.h"
 #include "records/fixturerecords.h"
 #include "records/records.h"
 #include "support/etatdujeu.h"

@@ -1,5 +1,5 @@
+#include "engine/dates.h"
 #include "platform/horloge.h"
-#include "records/dates.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "records/dates.h"
+#include "engine/dates.h"
 
 #include "platform/horloge.h"
 

@@ -1,5 +1,6 @@
 #include "engine/tablesrecords.h"
 
+#include "engine/dates.h"
 #include "engine/formater.h"
 #include "engine/ihm.h"
 #include "engine/partie.h"
@@ -8,7 +9,6 @@
 #include "platform/cp1252.h"
 #include "platform/ecriture.h"
 #include "platform/lecture.h"
-#include "records/dates.h"
 
 #include <algorithm>
 #include <cerrno>
