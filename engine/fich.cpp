@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-Fich::Fich(const char* nom) {
-    setNom(nom);
+Fich::Fich(const char* chemin) {
+    setNom(chemin);
 }
 
 void Fich::setNom(const char* nouveau) {

@@ -9,7 +9,7 @@
 
 class Fich {
 public:
-    explicit Fich(const char* nom);
+    explicit Fich(const char* chemin);
     // Not virtual: a file is never deleted through a pointer to its base.
     ~Fich() = default;
 

@@ -51,8 +51,8 @@ SectionProf::~SectionProf() {
     libererListe(cles);
 }
 
-FichProf::FichProf(const char* nom, int lecture, int ecriture)
-    : FichTxt(nom), lecture(lecture), ecriture(ecriture) {
+FichProf::FichProf(const char* chemin, int lire, int ecrire)
+    : FichTxt(chemin), lecture(lire), ecriture(ecrire) {
     if (lecture)
         charger();
 }
@@ -119,10 +119,10 @@ bool FichProf::ajouterLigne(const std::string& ligne) {
         return true;
     }
     if (reste.front() == '[') {
-        const std::string_view nom = reste.substr(1, reste.find(']') - 1);
-        if (nom.empty())
+        const std::string_view titre = reste.substr(1, reste.find(']') - 1);
+        if (titre.empty())
             return false;
-        ajouterSection(genreEntree, std::string(nom));
+        ajouterSection(genreEntree, std::string(titre));
         return true;
     }
     const size_t egal = reste.find('=');
@@ -135,20 +135,20 @@ bool FichProf::ajouterLigne(const std::string& ligne) {
     return true;
 }
 
-void FichProf::ajouterSection(int32_t genre, std::string nom) {
+void FichProf::ajouterSection(int32_t genre, std::string nomSection) {
     auto& lien = sectionCourante ? sectionCourante->suivante : premiereSection;
     lien = std::make_unique<SectionProf>();
     lien->genre = genre;
-    lien->nom = std::move(nom);
+    lien->nom = std::move(nomSection);
     sectionCourante = lien.get();
     cleCourante = nullptr;
 }
 
-void FichProf::ajouterCle(int32_t genre, std::string nom, std::string valeur) {
+void FichProf::ajouterCle(int32_t genre, std::string nomCle, std::string valeur) {
     auto& lien = cleCourante ? cleCourante->suivante : sectionCourante->cles;
     lien = std::make_unique<CleProf>();
     lien->genre = genre;
-    lien->nom = std::move(nom);
+    lien->nom = std::move(nomCle);
     lien->valeur = std::move(valeur);
     cleCourante = lien.get();
 }

@@ -35,9 +35,9 @@ struct SectionProf {
 
 class FichProf final : public FichTxt {
 public:
-    // Loads the file at once when lecture is set; a file that cannot be read leaves the
-    // profile empty. The destructor saves when ecriture is set and something was written.
-    FichProf(const char* nom, int lecture, int ecriture);
+    // Loads the file at once when lire is set; a file that cannot be read leaves the profile
+    // empty. The destructor saves when ecrire is set and something was written.
+    FichProf(const char* chemin, int lire, int ecrire);
     ~FichProf();
 
     // The value of cle in the first section named section (cle null: every key as
@@ -57,8 +57,8 @@ public:
 private:
     bool lireLigneEntiere(std::string& ligne);
     bool ajouterLigne(const std::string& ligne);
-    void ajouterSection(int32_t genre, std::string nom);
-    void ajouterCle(int32_t genre, std::string nom, std::string valeur);
+    void ajouterSection(int32_t genre, std::string nomSection);
+    void ajouterCle(int32_t genre, std::string nomCle, std::string valeur);
     SectionProf* trouverSection(const char* section);
     const CleProf* trouverCle(const char* section, const char* cle);
     int copierCles(const SectionProf& section, char* sortie, int taille) const;

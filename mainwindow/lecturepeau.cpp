@@ -183,9 +183,10 @@ void lireTextes(const FichierIni& peau) {
     lireZoneTexte(lire(peau, "General", "Texte2"), r.texte2, r.couleurTexte2);
 }
 
-void lireCacherContour(const FichierIni& peau, bool sansBoutons) {
+void lireCacherContour(const FichierIni& peau, bool fenetreOrdinaire) {
     reglagesPeau.cacherContour =
-        !sansBoutons && lireOuDefaut(peau, "General", "CacherContourFenetre", "vrai") == "vrai";
+        !fenetreOrdinaire &&
+        lireOuDefaut(peau, "General", "CacherContourFenetre", "vrai") == "vrai";
 }
 
 bool lireImagesFond(const FichierIni& peau) {

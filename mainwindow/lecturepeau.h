@@ -56,7 +56,7 @@ void lirePolices(const FichierIni& peau);
 // message areas.
 void lireTextes(const FichierIni& peau);
 // Whether the window goes without its frame; never in plain-window mode.
-void lireCacherContour(const FichierIni& peau, bool sansBoutons);
+void lireCacherContour(const FichierIni& peau, bool fenetreOrdinaire);
 // The background, the hover image and the letter background. False when the skin leaves no
 // background to show: its image could not be read, or it names none and none was loaded before.
 bool lireImagesFond(const FichierIni& peau);

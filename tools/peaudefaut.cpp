@@ -443,109 +443,111 @@ enum class Variante { normale, joker, duplicate, archive };
 std::string textePeau(Variante variante) {
     std::ostringstream t;
     const auto section = [&](const std::string& nom) { t << "\r\n[" << nom << "]\r\n"; };
-    const auto cle = [&](const std::string& nom, const std::string& valeur) {
+    const auto ecrireCle = [&](const std::string& nom, const std::string& valeur) {
         t << nom << "=" << valeur << "\r\n";
     };
     t << "; Mozalik, 640 x 480\r\n";
     section("MsgMenus");
-    cle("langue", "fr");
+    ecrireCle("langue", "fr");
     section("test");
-    cle("valeur", "non");
+    ecrireCle("valeur", "non");
     section("General");
-    cle("type_jeu", "mozalik");
+    ecrireCle("type_jeu", "mozalik");
     if (variante == Variante::archive)
-        cle("ArchiveZip", "mozalik640_480.zip");
-    cle("Utiliser Repertoire Courant", "oui");
-    cle("infPlateau", std::to_string(modele::x0) + "," + std::to_string(modele::y0) + "," +
-                          std::to_string(modele::cote) + "," + std::to_string(modele::cote) + "," +
-                          std::to_string(modele::ecart) + "," + std::to_string(modele::ecart));
-    cle("Grille", rect(modele::grille));
-    cle("PositionQJV", "0,0");
-    cle("nbLettres", "7");
-    cle("valBonus", "50");
-    cle("saisie", rect(modele::saisie));
-    cle("Total", position(modele::total));
-    cle("tracerCadre", "non");
-    cle("Texte1", rect(modele::texte1) + "," + couleur(QColor(0xf2, 0xe8, 0xcf)));
-    cle("Texte2", rect(modele::texte2) + "," + couleur(libelle));
-    cle("CacherContourFenetre", "vrai");
-    cle("NumberOfWindowShapePoints", "0");
-    cle("Contours", "1");
-    cle("FicContours", "contours.dat");
-    cle("FondsBmp", nomPeau("fond"));
-    cle("Deplact", nomPeau("survol"));
-    cle("FdsLet", nomPeau("fondlettre"));
-    cle("invite", "oui");
+        ecrireCle("ArchiveZip", "mozalik640_480.zip");
+    ecrireCle("Utiliser Repertoire Courant", "oui");
+    ecrireCle("infPlateau", std::to_string(modele::x0) + "," + std::to_string(modele::y0) + "," +
+                                std::to_string(modele::cote) + "," + std::to_string(modele::cote) +
+                                "," + std::to_string(modele::ecart) + "," +
+                                std::to_string(modele::ecart));
+    ecrireCle("Grille", rect(modele::grille));
+    ecrireCle("PositionQJV", "0,0");
+    ecrireCle("nbLettres", "7");
+    ecrireCle("valBonus", "50");
+    ecrireCle("saisie", rect(modele::saisie));
+    ecrireCle("Total", position(modele::total));
+    ecrireCle("tracerCadre", "non");
+    ecrireCle("Texte1", rect(modele::texte1) + "," + couleur(QColor(0xf2, 0xe8, 0xcf)));
+    ecrireCle("Texte2", rect(modele::texte2) + "," + couleur(libelle));
+    ecrireCle("CacherContourFenetre", "vrai");
+    ecrireCle("NumberOfWindowShapePoints", "0");
+    ecrireCle("Contours", "1");
+    ecrireCle("FicContours", "contours.dat");
+    ecrireCle("FondsBmp", nomPeau("fond"));
+    ecrireCle("Deplact", nomPeau("survol"));
+    ecrireCle("FdsLet", nomPeau("fondlettre"));
+    ecrireCle("invite", "oui");
     section("verif");
-    cle("valeur", "oui");
+    ecrireCle("valeur", "oui");
     section("queOrdi");
-    cle("valeur", "non");
+    ecrireCle("valeur", "non");
     section("Recap");
-    cle("RGB", couleur(QColor(0x1b, 0x27, 0x36)));
-    cle("RGBFixe", couleur(fondPanneau));
-    cle("RGBFonte", couleur(QColor(0xe6, 0xec, 0xf2)));
-    cle("taille", "8");
-    cle("police", "DejaVu Sans");
+    ecrireCle("RGB", couleur(QColor(0x1b, 0x27, 0x36)));
+    ecrireCle("RGBFixe", couleur(fondPanneau));
+    ecrireCle("RGBFonte", couleur(QColor(0xe6, 0xec, 0xf2)));
+    ecrireCle("taille", "8");
+    ecrireCle("police", "DejaVu Sans");
     for (int i = 0; i < 8; ++i) {
         section(sectionsPolices[i]);
-        cle("caract",
-            std::to_string(modele::colonnes) + "," + std::to_string(modele::lignes) + "," +
-                std::to_string(modele::indiceA) + "," + std::to_string(modele::indiceTiret) + "," +
-                std::to_string(modele::indiceAutre) + "," +
-                std::to_string(modele::indiceExclamation) + "," +
-                std::to_string(modele::indiceQuestion) + ",0,0," +
-                std::to_string(modele::indiceZero) + "," + std::to_string(modele::indicePoint));
-        cle("bmp", nomPeau(std::string("police_") + nomsPolices[i]));
+        ecrireCle("caract",
+                  std::to_string(modele::colonnes) + "," + std::to_string(modele::lignes) + "," +
+                      std::to_string(modele::indiceA) + "," + std::to_string(modele::indiceTiret) +
+                      "," + std::to_string(modele::indiceAutre) + "," +
+                      std::to_string(modele::indiceExclamation) + "," +
+                      std::to_string(modele::indiceQuestion) + ",0,0," +
+                      std::to_string(modele::indiceZero) + "," +
+                      std::to_string(modele::indicePoint));
+        ecrireCle("bmp", nomPeau(std::string("police_") + nomsPolices[i]));
         if (i == 4)
-            cle("rect", rect(modele::joueurEnCours));
+            ecrireCle("rect", rect(modele::joueurEnCours));
         if (i == 5)
-            cle("rect", rect(modele::lettresJoueurEnCours));
+            ecrireCle("rect", rect(modele::lettresJoueurEnCours));
         if (i == 6)
-            cle("position", position(modele::chrono));
+            ecrireCle("position", position(modele::chrono));
         if (i == 7)
-            cle("position", position(modele::reste));
+            ecrireCle("position", position(modele::reste));
     }
     for (int k = 0; k < 4; ++k) {
         section("j" + std::to_string(k + 1));
-        cle("score", rect(modele::scoreJoueur(k)));
-        cle("nom", rect(modele::nomJoueur(k)));
-        cle("lettres", rect(modele::lettresJoueur(k)));
-        cle("rgbs", couleur(couleursJoueurs[k]));
-        cle("rgbn", couleur(couleursJoueurs[k]));
-        cle("rgbl", couleur(QColor(0xc8, 0xd2, 0xdc)));
+        ecrireCle("score", rect(modele::scoreJoueur(k)));
+        ecrireCle("nom", rect(modele::nomJoueur(k)));
+        ecrireCle("lettres", rect(modele::lettresJoueur(k)));
+        ecrireCle("rgbs", couleur(couleursJoueurs[k]));
+        ecrireCle("rgbn", couleur(couleursJoueurs[k]));
+        ecrireCle("rgbl", couleur(QColor(0xc8, 0xd2, 0xdc)));
     }
     for (int i = 0; i < 7; ++i) {
         section(sectionsBoutons[i]);
-        cle("Bitmap1", nomPeau(std::string("bouton_") + dessinsBoutons[i].nom + "1"));
-        cle("Bitmap2", nomPeau(std::string("bouton_") + dessinsBoutons[i].nom + "2"));
-        cle("Hint", dessinsBoutons[i].hint);
-        cle("coord", rect(modele::boutons[i].place));
-        cle("Contours", modele::boutons[i].contours ? "1" : "0");
+        ecrireCle("Bitmap1", nomPeau(std::string("bouton_") + dessinsBoutons[i].nom + "1"));
+        ecrireCle("Bitmap2", nomPeau(std::string("bouton_") + dessinsBoutons[i].nom + "2"));
+        ecrireCle("Hint", dessinsBoutons[i].hint);
+        ecrireCle("coord", rect(modele::boutons[i].place));
+        ecrireCle("Contours", modele::boutons[i].contours ? "1" : "0");
     }
     section("Case Depart");
-    cle("coord", "8,8");
+    ecrireCle("coord", "8,8");
     section("Joker Tesselot");
-    cle("joker", variante == Variante::joker ? "oui" : "non");
+    ecrireCle("joker", variante == Variante::joker ? "oui" : "non");
     section("Duplicate");
-    cle("val", variante == Variante::duplicate ? "oui" : "non");
+    ecrireCle("val", variante == Variante::duplicate ? "oui" : "non");
     section("Cases");
     for (int k = 0; k < 6; ++k)
-        cle(std::to_string(k), nomPeau(std::string("case_") + dessinsCases[k].nom));
+        ecrireCle(std::to_string(k), nomPeau(std::string("case_") + dessinsCases[k].nom));
     section("Distribution");
     for (int i = 0; i < 27; ++i)
-        cle(i < 26 ? std::string(1, char('A' + i)) : "?",
-            std::to_string(distribution[i]) + "," + std::to_string(valeurs[i]));
+        ecrireCle(i < 26 ? std::string(1, char('A' + i)) : "?",
+                  std::to_string(distribution[i]) + "," + std::to_string(valeurs[i]));
     section("Plateau");
     for (int ligne = 0; ligne < 17; ++ligne)
-        cle(std::to_string(ligne), ligne == 0 || ligne == 16
-                                       ? std::string(17, '0')
-                                       : "0" + std::string(plateau[ligne - 1]) + "0");
+        ecrireCle(std::to_string(ligne), ligne == 0 || ligne == 16
+                                             ? std::string(17, '0')
+                                             : "0" + std::string(plateau[ligne - 1]) + "0");
     section("dimension");
-    cle("valeur", "15");
+    ecrireCle("valeur", "15");
     section("Dictionnaire Utilise");
-    cle("dico", "mozalikf.dat");
+    ecrireCle("dico", "mozalikf.dat");
     section("Fichier des Records");
-    cle("fic", "pb.bst");
+    ecrireCle("fic", "pb.bst");
     return utf8VersCp1252(t.str());
 }
 

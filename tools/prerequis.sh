@@ -3,7 +3,7 @@
 set -euo pipefail
 
 paquets=(g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins libzip-dev wfrench fonts-dejavu-core
-         libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev)
+         libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format)
 
 manquants=()
 for p in "${paquets[@]}"; do

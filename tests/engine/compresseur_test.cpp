@@ -3,9 +3,9 @@
 #include "engine/traduire.h"
 #include "listesdetest.h"
 #include "support/catalogue.h"
+#include "support/etatdujeu.h"
 #include "support/fichierstest.h"
 #include "support/ihmfactice.h"
-#include "support/etatdujeu.h"
 
 #include <gtest/gtest.h>
 

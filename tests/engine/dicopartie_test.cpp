@@ -1,9 +1,9 @@
 #include "engine/dicopartie.h"
 #include "engine/globales.h"
 #include "listesdetest.h"
+#include "support/etatdujeu.h"
 #include "support/fichierstest.h"
 #include "support/ihmfactice.h"
-#include "support/etatdujeu.h"
 
 #include <gtest/gtest.h>
 

@@ -201,8 +201,8 @@ void commencerTourHumain() {
 void tic(const IhmFactice& fenetre) {
     if (!fenetre.minuterieActive || partie.retourEnCours)
         return;
-    const int16_t joueurTic = partie.joueurCourant;
-    if (partie.joueurPrecedent == joueurTic)
+    const int16_t joueur = partie.joueurCourant;
+    if (partie.joueurPrecedent == joueur)
         return;
     const int16_t precedent = partie.joueurPrecedent;
     if (precedent != aucunJoueur && precedent != relancerTour && regletteVide(precedent)) {
@@ -211,15 +211,15 @@ void tic(const IhmFactice& fenetre) {
         finDePartie();
         return;
     }
-    partie.joueurPrecedent = joueurTic;
+    partie.joueurPrecedent = joueur;
     partie.heureDebutTour = maintenant();
-    if (partie.joueurs.niveaux[joueurTic] == niveauHumain) {
+    if (partie.joueurs.niveaux[joueur] == niveauHumain) {
         commencerTourHumain();
     } else {
         coupOrdinateur();
         joueurSuivant(false);
     }
-    if (regletteVide(joueurTic))
+    if (regletteVide(joueur))
         partie.nbPasses = partie.nbJoueurs;
     if (partie.nbPasses >= partie.nbJoueurs) {
         partie.partieEnCours = false;

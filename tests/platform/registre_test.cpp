@@ -1,8 +1,8 @@
 #include "engine/globales.h"
 #include "platform/fichierini.h"
 #include "platform/registre.h"
-#include "support/fichierstest.h"
 #include "support/etatdujeu.h"
+#include "support/fichierstest.h"
 
 #include <gtest/gtest.h>
 

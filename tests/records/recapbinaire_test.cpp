@@ -254,10 +254,10 @@ TEST_F(RecapBinaire, unFichierCoupeOuAbimeEstRefuseSansRienChanger) {
         reinitialiserEtatPartie();
         jouerPartie();
         c.abimer();
-        std::string octets = recapBinaireDeLaPartie(c.version);
+        std::string recap = recapBinaireDeLaPartie(c.version);
         if (c.raison == "nom de jeu de paramètres invalide")
-            octets = octets.substr(0, octets.size() - 11) + std::string("\x04\0\0\0../x", 8);
-        lire(octets);
+            recap = recap.substr(0, recap.size() - 11) + std::string("\x04\0\0\0../x", 8);
+        lire(recap);
         refuse("Récapitulatif invalide : " + c.raison);
     }
 }

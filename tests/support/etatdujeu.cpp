@@ -33,9 +33,9 @@ EtatDuJeu etatDuJeu(const std::string& dossier) {
 
 std::string differences(const EtatDuJeu& attendu, const EtatDuJeu& obtenu) {
     std::string parties;
-    const auto comparer = [&](bool memes, const char* partie) {
+    const auto comparer = [&](bool memes, const char* nomPartie) {
         if (!memes)
-            parties += std::string(" ") + partie;
+            parties += std::string(" ") + nomPartie;
     };
     comparer(attendu.partie == obtenu.partie, "partie");
     comparer(attendu.arcs == obtenu.arcs && attendu.racine == obtenu.racine &&
