@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-// The folder for saved files, ending with '/' (the main window's default is
-// repertoireDonnees()). A file name is joined to it as it stands: no separator is added.
+// The folder for saved files (the main window's default is repertoireDonnees()), kept as the
+// player typed it: a file name is joined to it with dansDossier (platform/chemins.h).
 extern std::string cheminSauvegarde;
 // Look in the current directory first.
 extern bool utiliserRepCourant;

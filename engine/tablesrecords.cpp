@@ -6,6 +6,7 @@
 #include "engine/partie.h"
 #include "engine/reglages.h"
 #include "engine/traduire.h"
+#include "platform/chemins.h"
 #include "platform/cp1252.h"
 #include "platform/ecriture.h"
 #include "platform/lecture.h"
@@ -176,9 +177,9 @@ bool lireRangees(TablesRecords& t, std::string_view texte) {
     });
 }
 
-// The file in the save folder; the name is joined as it stands.
+// The file in the save folder, whether or not the folder was typed with its final '/'.
 std::string cheminSauve() {
-    return cheminSauvegarde + partie.fichierRecords;
+    return dansDossier(cheminSauvegarde, partie.fichierRecords);
 }
 
 // Where the file is tried first: the current directory when the settings say so.
@@ -306,9 +307,14 @@ void TablesRecords::sauverRecords() {
     const std::string octets = utf8VersCp1252(texteFichier(*this));
     if (remplacerFichier(premierChemin(), octets) || remplacerFichier(cheminSauve(), octets))
         return;
-    ihm().choisirRepertoire(); // its OK may have given another folder
-    if (!remplacerFichier(cheminSauve(), octets))
-        ihm().afficherMessage(formater("Impossible d'écrire dans %s", cheminSauve()));
+    // The directory window comes once per file and run, not after every move; its OK may have
+    // given another folder.
+    if (repertoireDemande.insert(partie.fichierRecords).second) {
+        ihm().choisirRepertoire();
+        if (remplacerFichier(cheminSauve(), octets))
+            return;
+    }
+    ihm().afficherMessage(formater("Impossible d'écrire dans %s", cheminSauve()));
 }
 
 void TablesRecords::noterRecordCoup(short score, const std::string& texte) {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <string>
 
 // Widths of the rows' texts, in characters. Each field is sized for UTF-8 (octetsChamp): a text
@@ -57,6 +58,8 @@ struct TablesRecords {
     RecordCoup coupsHumains[nbLignes];
     RecordCoup coupsOrdinateur[nbLignes];
     EtatRecords etat = EtatRecords::aJour;
+    // The files whose save has asked for another folder in this run.
+    std::set<std::string> repertoireDemande;
 
     // Every row a placeholder, row i (1 to 20) scoring 21 - i, all dated date.
     void remplirParDefaut(const std::string& date);

@@ -54,11 +54,12 @@ void tracerCadrePlateau() {
 }
 
 // Puts the window's controls back for a skin with no game: the game interface, no turn, no
-// found-moves list.
+// found-moves list, no game to save.
 void remettreControles(TForm1& fenetre) {
     fenetre.modeRecherche(false);
     partie.setModeResolution(0);
     partie.setPartieEnCours(false);
+    fenetre.activerSauverRecap(false);
     fenetre.interfaceJeu(true);
     fenetre.activerMenusTour(false);
     partie.setNbJoueursSaisis(-1);

@@ -30,6 +30,13 @@ void lireReglagesFenetre() {
     sansBoutons = lireRegistre("pas de bouton", "valeur", "non") == "oui";
 }
 
+void changerRepertoireSauvegarde(const std::string& chemin, bool repertoireCourantDAbord) {
+    utiliserRepCourant = repertoireCourantDAbord;
+    cheminSauvegarde = chemin;
+    ecrireRegistre("RepCourant", "Courant", utiliserRepCourant ? "oui" : "non");
+    ecrireRegistre("Chemin", "Rep", cheminSauvegarde);
+}
+
 std::string lireDernierePeau() {
     return lireRegistre("PeauSC", "Derniere", "");
 }

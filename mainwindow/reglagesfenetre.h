@@ -31,6 +31,11 @@ void remettreReglagesFenetre();
 // compare exactly, case included.
 void lireReglagesFenetre();
 
+// The directory window's OK: cheminSauvegarde and utiliserRepCourant take the values at once,
+// then both are written. Throws ErreurEcriture (platform/fichierini.h) when they cannot be
+// written; the values hold for the run all the same.
+void changerRepertoireSauvegarde(const std::string& chemin, bool repertoireCourantDAbord);
+
 // The full path of the last skin loaded after the skin command was used; empty when none.
 std::string lireDernierePeau();
 // Throws ErreurEcriture (platform/fichierini.h) when it cannot be written.

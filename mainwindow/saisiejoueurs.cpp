@@ -10,7 +10,6 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 #include <string>
 
@@ -35,12 +34,13 @@ std::string cle(char lettre, int k) {
 
 } // namespace
 
-GroupeRadio::GroupeRadio(QWidget* parent, int nbChoix) : QGroupBox(parent) {
-    auto* disposition = new QVBoxLayout(this);
+GroupeRadio::GroupeRadio(QWidget* parent, int nbChoix, int colonnes) : QGroupBox(parent) {
+    auto* disposition = new QGridLayout(this);
+    const int lignes = (nbChoix + colonnes - 1) / colonnes;
     for (int i = 0; i < nbChoix; ++i) {
         auto* bouton = new QRadioButton(this);
         choix_.addButton(bouton, i);
-        disposition->addWidget(bouton);
+        disposition->addWidget(bouton, i % lignes, i / lignes);
     }
     connect(&choix_, &QButtonGroup::idClicked, this, &GroupeRadio::choisi);
 }

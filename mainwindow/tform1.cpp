@@ -1,6 +1,8 @@
 #include "mainwindow/tform1.h"
 #include "engine/findepartie.h"
 
+#include "dialogs/tfschemin.h"
+#include "engine/compresseur.h"
 #include "engine/dicopartie.h"
 #include "engine/duplicate.h"
 #include "engine/echange.h"
@@ -28,6 +30,7 @@
 #include "mainwindow/archivepeau.h"
 #include "mainwindow/boutonspeau.h"
 #include "mainwindow/chargementpeau.h"
+#include "mainwindow/contours.h"
 #include "mainwindow/dessin.h"
 #include "mainwindow/geometrieplateau.h"
 #include "mainwindow/reglagesfenetre.h"
@@ -53,12 +56,16 @@ QPointer<TForm1> Form1;
 
 namespace {
 
-// A command's caption and shortcut from its translated text "caption|shortcut".
-void legendeMenu(QAction& action, const std::string& texte) {
+// A command's caption and shortcut from its text "caption|shortcut".
+void appliquerLegende(QAction& action, const std::string& texte) {
     std::string legende, raccourci;
-    decouperLegende(traduire(texte), legende, raccourci);
+    decouperLegende(texte, legende, raccourci);
     action.setText(QString::fromStdString(legende));
     action.setShortcut(QKeySequence(QString::fromStdString(raccourci)));
+}
+
+void legendeMenu(QAction& action, const std::string& texte) {
+    appliquerLegende(action, traduire(texte));
 }
 
 // A box opened while the window is hidden (during a skin load) must not end the program when it
@@ -151,30 +158,44 @@ void TForm1::construireMenu() {
     brancher(PopEchanger, &TForm1::EchangerClick);
     brancher(PopRevenir, &TForm1::PopRevenirClick);
     brancher(Chargerunepeau1, &TForm1::Chargerunepeau1Click);
+    brancher(Generercontours1, &TForm1::Generercontours1Click);
     brancher(NouvellePartie1, &TForm1::NouvellePartie1Click);
     brancher(Chargerrcapitulatif1, &TForm1::Chargerrcapitulatif1Click);
     brancher(SauverRecap, &TForm1::SauverRecapClick);
     brancher(AffLetOrdi, &TForm1::AffLetOrdiClick);
     brancher(AffNbLetRest, &TForm1::AffNbLetRestClick);
     brancher(Test1, &TForm1::Test1Click);
+    brancher(saisierepertoire1, &TForm1::saisierepertoire1Click);
+    brancher(exporterdico1, &TForm1::exporterdico1Click);
+    brancher(compresserfichier1, &TForm1::compresserfichier1Click);
+    brancher(sauverrecappourtests1, &TForm1::sauverrecappourtests1Click);
     brancher(Quitter1, &TForm1::Quitter1Click);
     for (QAction* action : {&PopJouer, &PopPasser, &PopEchanger, &PopRevenir, &SauverRecap})
         action->setEnabled(false);
     AffLetOrdi.setCheckable(true);
     AffNbLetRest.setCheckable(true);
-    Test1.setText("&Test");
-    Test1.setShortcut(QKeySequence("Ctrl+F10"));
+    // The hidden items' captions and shortcuts are never translated.
+    const std::pair<QAction*, const char*> caches[] = {
+        {&Test1, "&Test|Ctrl+F10"},
+        {&saisierepertoire1, "saisie repertoire|Ctrl+F7"},
+        {&exporterdico1, "exporter dico|Shift+Alt+Backspace"},
+        {&compresserfichier1, "compresser fichier|F3"},
+        {&sauverrecappourtests1, "sauver recap (pour tests)|Alt+Backspace"},
+    };
+    for (const auto& [action, texte] : caches) {
+        appliquerLegende(*action, texte);
+        tt1.addAction(action);
+    }
 
     PopupCoupHumain.addActions({&PopJouer, &PopPasser, &PopEchanger, &PopRevenir});
     PopupCoupHumain.addSeparator();
-    PopupCoupHumain.addAction(&Chargerunepeau1);
+    PopupCoupHumain.addActions({&Chargerunepeau1, &Generercontours1});
     PopupCoupHumain.addSeparator();
     Fichier1.addActions({&NouvellePartie1, &Chargerrcapitulatif1, &SauverRecap});
     PopupCoupHumain.addMenu(&Fichier1);
     Options1.addActions({&AffLetOrdi, &AffNbLetRest});
     PopupCoupHumain.addMenu(&Options1);
     tt1.setTitle("cacher");
-    tt1.addAction(&Test1);
     PopupCoupHumain.addMenu(&tt1)->setVisible(false);
     PopupCoupHumain.addSeparator();
     PopupCoupHumain.addAction(&Quitter1);
@@ -356,7 +377,38 @@ void TForm1::AffNbLetRestClick() {
 }
 
 void TForm1::Test1Click() {
+    BtTestClick();
+}
+
+void TForm1::BtTestClick() {
     modeTest();
+}
+
+void TForm1::Generercontours1Click() {
+    genererContours(imageFond, repCourant);
+}
+
+void TForm1::saisierepertoire1Click() {
+    choisirRepertoire();
+}
+
+void TForm1::exporterdico1Click() {
+    afficherTexte(ZoneTexte::texte1, "export du contenu du dico dans 'dico.txt'");
+    repaint(); // the export can take long: its text shows first
+    const bool ecrit = dicoPartie.exporterDico("");
+    afficherNomPeau();
+    // A failure has been told by the export.
+    if (ecrit)
+        afficherMessage("fin de l'export du contenu du dico dans 'dico.txt'");
+}
+
+void TForm1::compresserfichier1Click() {
+    Compresseur compresseur;
+    compresserFichier(compresseur);
+}
+
+void TForm1::sauverrecappourtests1Click() {
+    SauverRecapClick();
 }
 
 void TForm1::Timer1Timer() {
@@ -485,6 +537,7 @@ void TForm1::traduireMenus() {
     legendeMenu(PopRevenir, "Retour &arrière|Alt+A");
     legendeMenu(PopEchanger, "&Echanger des lettres|Alt+E");
     legendeMenu(Chargerunepeau1, "&Charger une peau|Ctrl+C");
+    legendeMenu(Generercontours1, "&Générer le contours|F2");
     legendeMenu(*Fichier1.menuAction(), "&Fichier");
     legendeMenu(NouvellePartie1, "&Nouvelle partie|Ctrl+N");
     legendeMenu(Chargerrcapitulatif1, "&Ouvrir récapitulatif|Ctrl+O");
@@ -692,8 +745,8 @@ bool TForm1::chargerPeau(const std::string& chemin, bool garderPartie) {
 }
 
 bool TForm1::choisirRepertoire() {
-    // The directory window comes with the dialogs.
-    return false;
+    TFSChemin boite(this);
+    return ouvrirBoite(boite) == QDialog::Accepted;
 }
 
 void TForm1::paintEvent(QPaintEvent*) {

@@ -52,6 +52,15 @@ public:
     void AffLetOrdiClick();
     void AffNbLetRestClick();
     void Test1Click();
+    void BtTestClick(); // the hidden test-mode button
+    // The outline file "contours.dat" of the skin's background, in the start folder.
+    void Generercontours1Click();
+    // The hidden tools: the save folder window, the word list's text export "dico.txt", the
+    // word-list compiler, a game record saved at any moment.
+    void saisierepertoire1Click();
+    void exporterdico1Click();
+    void compresserfichier1Click();
+    void sauverrecappourtests1Click();
     // The turn driver, each second: the person's clock, the start of each turn (a person's
     // commands and best-move search, a computer's whole move) and the end of the game.
     void Timer1Timer();
@@ -129,12 +138,17 @@ public:
     QAction PopEchanger{this};
     QAction PopRevenir{this};
     QAction Chargerunepeau1{this};
+    QAction Generercontours1{this};
     QAction NouvellePartie1{this};
     QAction Chargerrcapitulatif1{this};
     QAction SauverRecap{this};
     QAction AffLetOrdi{this};
     QAction AffNbLetRest{this};
     QAction Test1{this};
+    QAction saisierepertoire1{this};
+    QAction exporterdico1{this};
+    QAction compresserfichier1{this};
+    QAction sauverrecappourtests1{this};
     QAction Quitter1{this};
 
 protected:

@@ -112,6 +112,14 @@ std::string nomSansDossier(std::string_view chemin) {
     return std::string(barre == std::string_view::npos ? chemin : chemin.substr(barre + 1));
 }
 
+std::string dansDossier(std::string_view dossier, std::string_view nom) {
+    if (dossier.empty())
+        return std::string(nom);
+    const std::size_t fin = dossier.find_last_not_of('/');
+    return std::string(dossier.substr(0, fin == std::string_view::npos ? 0 : fin + 1)) + "/" +
+           std::string(nom);
+}
+
 std::string extensionMajuscules(std::string_view chemin) {
     const std::string nom = nomSansDossier(chemin);
     const std::size_t point = nom.rfind('.');

@@ -18,6 +18,10 @@ bool estNomSimple(std::string_view nom);
 // The last part of a path ('/' or '\' before it), and its extension from its last '.', dot
 // included, in upper case ASCII ("" when it has none).
 std::string nomSansDossier(std::string_view chemin);
+
+// The file nom inside dossier, with exactly one '/' between them whether or not dossier ends
+// with one; an empty dossier leaves nom as it stands (the current directory).
+std::string dansDossier(std::string_view dossier, std::string_view nom);
 std::string extensionMajuscules(std::string_view chemin);
 
 // Where the player's files go by default: $XDG_DATA_HOME/mozalik/ (~/.local/share/mozalik/),

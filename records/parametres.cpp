@@ -37,7 +37,7 @@ bool lireFichierJeu(const std::string& fichier, std::string& octets) {
         lireFichier(repertoireCourant() + "/" + fichier, octets) == Lecture::lu)
         return true;
     octets.clear();
-    return lireFichier(cheminSauvegarde + fichier, octets) == Lecture::lu;
+    return lireFichier(dansDossier(cheminSauvegarde, fichier), octets) == Lecture::lu;
 }
 
 std::string lireJeu(LecteurBinaire& l, JeuLu& j) {

@@ -60,6 +60,14 @@ bool FenetreDeTest::confirmer(const std::string& texte) {
     return reponse;
 }
 
+bool FenetreDeTest::saisirTexte(const std::string&, const std::string&, std::string& texte) {
+    if (saisies.empty())
+        return false;
+    texte = saisies.front();
+    saisies.pop_front();
+    return true;
+}
+
 namespace mini {
 QRgb couleurFond() {
     return qRgb(20, 20, 20);

@@ -6,11 +6,14 @@
 #include "mainwindow/tform1.h"
 #include "support/fichierstest.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QPoint>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,14 +26,32 @@ public:
     std::vector<std::string> messages;  // message boxes, in order
     std::vector<std::string> questions; // Yes/No boxes, in order
     std::deque<bool> reponses;          // "No" when empty
+    std::deque<std::string> saisies;    // answers to the input boxes; cancelled when empty
     std::optional<std::string> fichierPeau;
 
     void afficherMessage(const std::string& texte) override { messages.push_back(texte); }
     bool confirmer(const std::string& texte) override;
+    bool saisirTexte(const std::string& titre, const std::string& invite,
+                     std::string& texte) override;
 
 protected:
     std::optional<std::string> choisirFichierPeau() override { return fichierPeau; }
 };
+
+// Runs action on the modal window of kind T once it is open (the one a command is about to
+// open); any other window is closed, so that a test never hangs.
+template <class T> void quandOuvert(std::function<void(T&)> action) {
+    QTimer::singleShot(0, [action] {
+        QWidget* modale = QApplication::activeModalWidget();
+        if (auto* fenetre = qobject_cast<T*>(modale)) {
+            action(*fenetre);
+            return;
+        }
+        ADD_FAILURE() << "not the window expected";
+        if (modale)
+            modale->close();
+    });
+}
 
 // The small skin's design.
 namespace mini {

@@ -49,6 +49,19 @@ TEST(Chemins, seulUnNomSimpleNommeUnFichierAEcrire) {
         EXPECT_EQ(estNomSimple(nom), attendu) << nom;
 }
 
+TEST(Chemins, unNomDansUnDossierTapeAvecOuSansBarreFinale) {
+    const std::pair<const char*, const char*> cas[] = {
+        {"/jeux/scores", "/jeux/scores/pb.bst"},
+        {"/jeux/scores/", "/jeux/scores/pb.bst"},
+        {"/jeux/scores//", "/jeux/scores/pb.bst"},
+        {"scores", "scores/pb.bst"},
+        {"/", "/pb.bst"},
+        {"", "pb.bst"},
+    };
+    for (const auto& [dossier, attendu] : cas)
+        EXPECT_EQ(dansDossier(dossier, "pb.bst"), attendu) << dossier;
+}
+
 TEST(Chemins, repertoireDesDonneesCreeAuBesoin) {
     DossierTemporaire dossier;
     VariableEnvironnement maison("HOME", dossier.chemin("maison"));

@@ -334,7 +334,7 @@ TEST_F(Tables, fichierLuEnPartieRemplaceSeulementAvecAccord) {
     }
 }
 
-TEST_F(Tables, dossierImpossibleAEcrire) {
+TEST_F(Tables, dossierImpossibleAEcrireDemandeUnAutreDossierUneFoisParFichier) {
     // The save folder lies under a regular file: nothing can be created there.
     ecrireOctets(fichier("simple"), "x");
     cheminSauvegarde = fichier("simple") + "/";
@@ -345,14 +345,21 @@ TEST_F(Tables, dossierImpossibleAEcrire) {
     EXPECT_EQ(fenetre.messages,
               std::vector<std::string>{"Impossible d'écrire dans " + cheminSauvegarde + "pb.bst"});
     EXPECT_EQ(tables().coupsHumains[0].score, 50);
-
-    // The directory window gives a folder that works: the second try goes through there.
-    fenetre.messages.clear();
-    fenetre.pendantModal = [this] { cheminSauvegarde = dossier.chemin(); };
+    // The next move does not ask again for that file.
     tables().noterRecordCoup(60, "MOT");
+    EXPECT_EQ(fenetre.compter("choisirRepertoire"), 1);
+    EXPECT_EQ(tables().coupsHumains[0].score, 60);
+
+    // Another file asks once; the folder its window gives, typed without its final '/', holds
+    // the file.
+    fenetre.messages.clear();
+    initRecords("autre.bst");
+    fenetre.pendantModal = [this] { cheminSauvegarde = dossier.chemin() + "sous"; };
+    fs::create_directory(dossier.chemin("sous"));
+    tables().noterRecordCoup(70, "MOT");
     EXPECT_EQ(fenetre.compter("choisirRepertoire"), 2);
     EXPECT_TRUE(fenetre.messages.empty());
-    EXPECT_EQ(lignesDe(lireOctets(fichier()))[241], "60");
+    EXPECT_EQ(lignesDe(lireOctets(dossier.chemin("sous/autre.bst")))[241], "70");
 }
 
 TEST_F(Tables, ecritureRateeLaisseLeFichierIntact) {
@@ -394,11 +401,12 @@ TEST_F(Tables, cheminsDuFichier) {
     tables().sauverRecords();
     EXPECT_EQ(lignesDe(lireOctets(courant.chemin("pb.bst"))).size(), 700u);
     EXPECT_EQ(lireOctets(fichier()), premiereLigne("sauvegarde"));
-    // A folder without its final '/' runs into the name.
+    // A folder typed without its final '/' still holds the file.
     utiliserRepCourant = false;
+    fs::create_directory(dossier.chemin("sous"));
     cheminSauvegarde = dossier.chemin() + "sous";
     tables().sauverRecords();
-    EXPECT_TRUE(fs::exists(dossier.chemin("souspb.bst")));
+    EXPECT_EQ(nomsDuDossier(dossier.chemin("sous")), std::vector<std::string>{"pb.bst"});
 }
 
 TEST_F(Tables, fichierIlisibleRemplaceSeulementAvecAccord) {

@@ -1,0 +1,69 @@
+#include "dialogs/tfschemin.h"
+
+#include "engine/dicopartie.h"
+#include "engine/reglages.h"
+#include "mainwindow/reglagesfenetre.h"
+#include "platform/fichierini.h"
+#include "platform/registre.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+TFSChemin::TFSChemin(QWidget* parent) : QDialog(parent) {
+    // No buttons in the title bar: the window closes by OK, Annuler or Escape.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowTitle("Répertoire de sauvegarde des paramètres et des records");
+    setFixedSize(435, 171);
+    EdChemin.setGeometry(16, 16, 369, 21);
+    Button1.setGeometry(392, 16, 27, 21);
+    Button1.setText("...");
+    RGOption.setGeometry(16, 48, 403, 65);
+    RGOption.legender(" option ", {"&essayer répertoire courant d'abord",
+                                   "&toujours utiliser le répertoire saisi"});
+    OK.setGeometry(128, 128, 75, 25);
+    OK.setText("OK");
+    OK.setDefault(true);
+    Button2.setGeometry(232, 128, 75, 25);
+    Button2.setText("Annuler");
+    connect(&Button1, &QPushButton::clicked, this, &TFSChemin::Button1Click);
+    connect(&OK, &QPushButton::clicked, this, [this] {
+        OKClick();
+        accept();
+    });
+    connect(&Button2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TFSChemin::FormShow() {
+    EdChemin.setText(QString::fromStdString(cheminSauvegarde));
+    RGOption.setItemIndex(utiliserRepCourant ? 0 : 1);
+}
+
+void TFSChemin::showEvent(QShowEvent* evenement) {
+    FormShow();
+    QDialog::showEvent(evenement);
+}
+
+void TFSChemin::Button1Click() {
+    // From the folder typed when there is one; a text that names none would be taken as the
+    // name of a folder to choose.
+    const QString tape = EdChemin.text();
+    QFileDialog boite(this, "déplacez vous dans un répertoire puis validez",
+                      QFileInfo(tape).isDir() ? tape : QString());
+    boite.setFileMode(QFileDialog::Directory);
+    boite.setOption(QFileDialog::ShowDirsOnly);
+    if (boite.exec() != QDialog::Accepted || boite.selectedFiles().isEmpty())
+        return;
+    QString dossier = boite.selectedFiles().front();
+    if (!dossier.endsWith('/'))
+        dossier += '/';
+    EdChemin.setText(dossier);
+}
+
+void TFSChemin::OKClick() {
+    try {
+        changerRepertoireSauvegarde(EdChemin.text().toStdString(), RGOption.itemIndex() == 0);
+    } catch (const ErreurEcriture&) {
+        // The folder holds for this run; only the next start misses it.
+        signalerEcritureImpossible(cheminRegistre());
+    }
+}
