@@ -7,9 +7,9 @@
 #include "engine/lst.h"
 #include "engine/tour.h"
 #include "engine/traduire.h"
+#include "platform/cp1252.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
@@ -22,7 +22,7 @@ bool lettresARendre(const std::string& reponse, std::string& rendues) {
     const int places = std::clamp<int>(partie.nbLettres, 0, maxLettres);
     bool prise[maxLettres] = {};
     for (char c : reponse) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        c = majuscule(c);
         int k = 0;
         while (k < places && (prise[k] || texte[k] != c))
             ++k;

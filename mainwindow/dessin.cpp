@@ -269,7 +269,8 @@ void afficherCase(int ligne, int colonne) {
     const QPoint o = origineCase(ligne, colonne);
     const uint8_t c0 = dicoPartie.plateauH[ligne][colonne];
     if (c0 >= 'a' && c0 <= 'z')
-        afficherCaractere(c0 - 'a' + 'A', o.x(), o.y(), policesBmp[1], 0, 1);
+        afficherCaractere(static_cast<unsigned char>(majuscule(static_cast<char>(c0))), o.x(),
+                          o.y(), policesBmp[1], 0, 1);
     else if (c0 >= 'A' && c0 <= 'Z')
         afficherCaractere(c0, o.x(), o.y(), policesBmp[2], 0, 2);
     else if (!estLettre(c0))
