@@ -4,6 +4,7 @@
 #include "engine/goodmove.h"
 #include "engine/historique.h"
 #include "engine/ihm.h"
+#include "engine/pilote.h"
 #include "engine/recherche.h"
 #include "engine/reglages.h"
 #include "engine/saisiedp.h"

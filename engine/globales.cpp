@@ -7,6 +7,7 @@
 #include "engine/historique.h"
 #include "engine/lst.h"
 #include "engine/partie.h"
+#include "engine/pilote.h"
 #include "engine/reglages.h"
 #include "engine/saisiedp.h"
 #include "engine/traduire.h"

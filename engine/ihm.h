@@ -44,6 +44,11 @@ public:
     // Game flow.
     virtual void activerMenusTour(bool actif) = 0;
     virtual void activerMinuterie(bool actif) = 0;
+    // What has been drawn shows now, before a long search.
+    virtual void repeindre() = 0;
+    // The clock ran out: the window in which a move is being typed, when one is open, closes
+    // with nothing accepted.
+    virtual void abandonnerSaisie() = 0;
     virtual void reinitialiserPartie() = 0;
     virtual void modeRecherche(bool actif) = 0;
     virtual void activerSauverRecap(bool actif) = 0; // the menu item that saves a game record
@@ -82,6 +87,8 @@ public:
     void actualiserListeCoups() override {}
     void activerMenusTour(bool) override {}
     void activerMinuterie(bool) override {}
+    void repeindre() override {}
+    void abandonnerSaisie() override {}
     void reinitialiserPartie() override {}
     void modeRecherche(bool) override {}
     void activerSauverRecap(bool) override {}

@@ -5,6 +5,7 @@
 #include "engine/historique.h"
 #include "engine/ihm.h"
 #include "engine/lst.h"
+#include "engine/pilote.h"
 #include "engine/recherche.h"
 #include "engine/reglages.h"
 #include "engine/saisiedp.h"

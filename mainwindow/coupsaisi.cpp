@@ -6,6 +6,7 @@
 #include "engine/historique.h"
 #include "engine/ihm.h"
 #include "engine/partie.h"
+#include "engine/pilote.h"
 #include "engine/reglages.h"
 #include "engine/sac.h"
 #include "engine/tour.h"

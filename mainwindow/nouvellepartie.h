@@ -1,6 +1,6 @@
 #pragma once
-// Starting a game from the window: the players dialog, the conditions of duplicate mode, who
-// starts, the first racks, then the turn driver.
+// Starting a game from the window: the players dialog, then the engine's deal
+// (engine/debutpartie.h), which starts the turn driver.
 
 class TForm1;
 

@@ -4,19 +4,12 @@
 #include "dialogs/tfschemin.h"
 #include "engine/compresseur.h"
 #include "engine/dicopartie.h"
-#include "engine/duplicate.h"
 #include "engine/echange.h"
-#include "engine/formater.h"
-#include "engine/historique.h"
 #include "engine/modetest.h"
-#include "engine/recherche.h"
-#include "engine/sac.h"
-#include "engine/tour.h"
-#include "engine/verifcoup.h"
+#include "engine/pilote.h"
 #include "mainwindow/coupsaisi.h"
 #include "mainwindow/nouvellepartie.h"
 #include "mainwindow/quejouezvous.h"
-#include "platform/horloge.h"
 #include "records/recapbinaire.h"
 #include "records/recapini.h"
 
@@ -296,33 +289,6 @@ void TForm1::actionBouton(int16_t i) {
     }
 }
 
-namespace {
-
-constexpr int16_t ticTourClos = 37; // the tick closed a duplicate turn by time-out
-constexpr int16_t elementChrono = 6;
-
-// The player's rack text holds no letter.
-bool regletteVide(int16_t j) {
-    const char* texte = partie.joueurs.reglettesTexte[j];
-    for (int i = 0; i < partie.nbLettres && i < nbIndices; ++i)
-        if (texte[i] != '\0')
-            return false;
-    return true;
-}
-
-void afficherNomPeau() {
-    ::afficherTexte(reglagesPeau.texte1, nomSansDossier(partie.cheminPeau),
-                    reglagesPeau.couleurTexte1);
-}
-
-void finParNombreDePasses() {
-    partie.setPartieEnCours(false);
-    partie.setJoueurPrecedent(aucunJoueur);
-    finDePartie();
-}
-
-} // namespace
-
 void TForm1::BtNouvPartieClick() {
     nouvellePartie(this);
 }
@@ -412,88 +378,7 @@ void TForm1::sauverrecappourtests1Click() {
 }
 
 void TForm1::Timer1Timer() {
-    if (partie.retourEnCours)
-        return;
-    joueurTic = partie.joueurCourant;
-    compterChrono();
-    if (joueurTic == ticTourClos)
-        return;
-    tempsEcoule = false;
-    if (partie.joueurPrecedent == joueurTic)
-        return;
-    if (partie.joueurs.niveaux[joueurTic] == niveauHumain)
-        chronoEnMarche = true;
-    if (estJoueur(partie.joueurPrecedent) && regletteVide(partie.joueurPrecedent)) {
-        afficherNomPeau();
-        partie.setNbPasses(partie.nbJoueurs);
-        partie.setPartieEnCours(false);
-        finDePartie();
-        return;
-    }
-    partie.setJoueurPrecedent(joueurTic);
-    ::actualiserJoueurEnCours();
-    partie.heureDebutTour = maintenant();
-    if (partie.joueurs.niveaux[joueurTic] == niveauHumain)
-        commencerTourHumain();
-    else
-        jouerTourOrdinateur();
-    if (regletteVide(joueurTic))
-        partie.setNbPasses(partie.nbJoueurs);
-    if (partie.nbPasses >= partie.nbJoueurs)
-        finParNombreDePasses();
-}
-
-void TForm1::compterChrono() {
-    const int16_t j = joueurTic;
-    const int16_t limite = partie.joueurs.chronos[j];
-    if (partie.joueurs.niveaux[j] != niveauHumain || !partie.chronoActif || limite == 0) {
-        if (partie.chronoActif)
-            ::afficherNombre(0, elementChrono);
-        return;
-    }
-    if (j != partie.joueurPrecedent)
-        partie.setSecondesRestantes(static_cast<int16_t>(limite + 1));
-    if (!chronoEnMarche)
-        return;
-    partie.decSecondesRestantes();
-    ::afficherNombre(partie.secondesRestantes, elementChrono);
-    if (partie.secondesRestantes > 0)
-        return;
-    if (partie.duplicate) {
-        joueurTic = ticTourClos;
-        finTourTempsEcoule();
-    } else {
-        // The typed move being entered is dropped: its window closes with nothing accepted.
-        if (FQJouezVous && FQJouezVous->isVisible())
-            FQJouezVous->done(QDialog::Accepted);
-        PasserClick();
-    }
-}
-
-void TForm1::commencerTourHumain() {
-    const int16_t j = joueurTic;
-    std::fill_n(partie.colonnesPosees, partie.nbLettres, 0);
-    std::fill_n(partie.lignesPosees, partie.nbLettres, 0);
-    activerMenusTour(true);
-    ::afficherTexte(reglagesPeau.texte1, formater("à %s de jouer", partie.joueurs.noms[j]),
-                    reglagesPeau.couleurTexte1);
-    regletteEnTexte(partie.reglettes[j]);
-    copierChamp(entreeOuverte().valreglette, partie.texteReglette, largeurReglette);
-    ListBox1.clear();
-    int16_t& niveau = partie.joueurs.niveaux[j];
-    niveau = partie.duplicate ? partie.joueurs.niveaux[1] : niveauExcellent;
-    rechercherCoups(dicoPartie, false);
-    niveau = niveauHumain;
-    if (partie.duplicate && sansVerification)
-        afficherMessage(traduire("nb coups possibles = ") + std::to_string(partie.nbEgalites + 1));
-}
-
-void TForm1::jouerTourOrdinateur() {
-    activerMenusTour(false);
-    afficherNomPeau();
-    repaint(); // the search that follows can take long: what is drawn shows first
-    coupOrdinateur();
-    joueurSuivant(false);
+    tic();
 }
 
 void TForm1::PasserClick() {
@@ -501,12 +386,7 @@ void TForm1::PasserClick() {
         // The duplicate entry window is not there yet: nothing can be typed.
         return;
     }
-    const int16_t j = partie.joueurCourant;
-    ajouterLigneLST(0, traduire("passe son tour"), 0, "",
-                    regletteLST(partie.joueurs.reglettesTexte[j]));
-    historiquePasse(formater("passe"), 1, static_cast<int16_t>(j + 1));
-    reprendreLettres();
-    joueurSuivant(true);
+    passer();
 }
 
 void TForm1::LSTSelectCell(int ligne) {
@@ -710,6 +590,15 @@ void TForm1::activerMinuterie(bool actif) {
         Timer1.start();
     else
         Timer1.stop();
+}
+
+void TForm1::repeindre() {
+    repaint();
+}
+
+void TForm1::abandonnerSaisie() {
+    if (FQJouezVous && FQJouezVous->isVisible())
+        FQJouezVous->done(QDialog::Accepted);
 }
 
 void TForm1::reinitialiserPartie() {

@@ -61,10 +61,9 @@ public:
     void exporterdico1Click();
     void compresserfichier1Click();
     void sauverrecappourtests1Click();
-    // The turn driver, each second: the person's clock, the start of each turn (a person's
-    // commands and best-move search, a computer's whole move) and the end of the game.
+    // Each second: the engine's turn driver (engine/pilote.h).
     void Timer1Timer();
-    // A person passes (also the time-out of a normal game).
+    // A person passes; in duplicate mode the entry command.
     void PasserClick();
     void LSTSelectCell(int ligne);
 
@@ -112,6 +111,8 @@ public:
     void actualiserListeCoups() override;
     void activerMenusTour(bool actif) override;
     void activerMinuterie(bool actif) override;
+    void repeindre() override;
+    void abandonnerSaisie() override;
     void reinitialiserPartie() override;
     void modeRecherche(bool actif) override;
     void activerSauverRecap(bool actif) override;
@@ -168,9 +169,6 @@ private:
     // The board square under the mouse (caseSurvolee).
     void suivreCase(QPoint point);
     void brancher(QAction& action, void (TForm1::*commande)());
-    void compterChrono();
-    void commencerTourHumain();
-    void jouerTourOrdinateur();
 
     bool abandon_ = false;
     std::string dossierOuverture_; // where the game-record dialog was left

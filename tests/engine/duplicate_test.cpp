@@ -2,6 +2,7 @@
 // top, the time-out, and whole duplicate games with scripted entries.
 
 #include "engine/duplicate.h"
+#include "engine/pilote.h"
 #include "engine/reglages.h"
 
 #include "engine/dicopartie.h"
@@ -36,7 +37,7 @@ protected:
     // A new turn on this draw: the turn driver's start, its search and its top.
     void tour(const std::string& lettres) {
         donner(0, lettres);
-        tic(fenetre);
+        tic();
     }
 
     static void saisir(const std::string& position, const std::string& mot, int16_t valeur) {
@@ -220,6 +221,32 @@ TEST_F(Duplicate, leTempsEcouleFermeLeTourSansRienReprendre) {
     ASSERT_NO_FATAL_FAILURE(verifierEtat());
 }
 
+// The clock runs out inside a tick: what is being typed is dropped, the turn closes with its top
+// and "Temps écoulé", and only the next tick starts the next turn, from the full limit.
+TEST_F(Duplicate, auBoutDuTempsLeTicFermeLeTour) {
+    partie.chronoActif = true;
+    partie.joueurs.chronos[0] = 2;
+    tour("ABCESTZ");
+    EXPECT_EQ(partie.secondesRestantes, 3);
+    tic();
+    tic();
+    EXPECT_EQ(partie.secondesRestantes, 1);
+    ASSERT_TRUE(saisiesHumain.empty());
+    fenetre.appels.clear();
+    tic();
+    EXPECT_EQ(fenetre.compter("abandonnerSaisie"), 1);
+    ASSERT_EQ(saisiesHumain.size(), 1u);
+    EXPECT_EQ(saisiesHumain.back().coup, "Temps écoulé");
+    EXPECT_EQ(ligne(8), ligneTas);
+    EXPECT_EQ(partie.joueurs.scores[1], 40);
+    EXPECT_EQ(topsTour.size(), 1u);
+    EXPECT_FALSE(chronoEnMarche);
+    tic();
+    EXPECT_EQ(topsTour.size(), 2u);
+    EXPECT_EQ(partie.secondesRestantes, 3);
+    EXPECT_TRUE(chronoEnMarche);
+}
+
 TEST_F(Duplicate, unTourSansTopNeJoueNiNeCompareRien) {
     tour("ABCESTZ");
     saisir("H8", "TAS", 40);
@@ -238,13 +265,13 @@ TEST_F(Duplicate, unTourSansTopNeJoueNiNeCompareRien) {
     std::fill(std::begin(partie.sac), std::end(partie.sac), 0);
     partie.reglettes[0][26] = 2; // ZZ: no word
     actualiserReglettes();
-    tic(fenetre);
+    tic();
     ASSERT_TRUE(partie.partieEnCours);
     EXPECT_EQ(topsTour.size(), 2u);
     saisir("8G", "ZZ", 52);
     ASSERT_NO_FATAL_FAILURE(listesAlignees());
     EXPECT_EQ(partie.joueurs.scores[1], 40);
-    tic(fenetre);
+    tic();
     EXPECT_FALSE(partie.partieEnCours);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/dicopartie.h"
 #include "engine/historique.h"
 #include "engine/lst.h"
+#include "engine/pilote.h"
 #include "engine/tour.h"
 #include "support/etatdujeu.h"
 #include "tourdetest.h"
@@ -142,14 +143,14 @@ protected:
     }
 
     void commencer(const std::vector<std::pair<std::string, int16_t>>& joueurs) {
-        commencerPartie(joueurs);
+        commencerAvec(joueurs);
         partie.joueurCourant = 0;
-        tic(fenetre);
+        tic();
     }
     // The person whose turn runs plays the best move; the next turn starts.
     void jouer() {
         jouerSolutionCommeUnePersonne(fenetre);
-        tic(fenetre);
+        tic();
     }
     // After the undo: that player's turn starts again, the history ends with an open entry.
     void annuler(int16_t joueur) {
@@ -172,7 +173,7 @@ TEST_F(Annulation, entreDeuxPersonnesLeDernierTour) {
     jouer();
     annuler(0);
     comparer(avant, etatDuJeu(""));
-    tic(fenetre); // Ana's turn again: her rack of before, in the history
+    tic(); // Ana's turn again: her rack of before, in the history
     EXPECT_EQ(texteChamp(entreeOuverte().valreglette), texteDe(0));
 }
 
@@ -180,10 +181,10 @@ TEST_F(Annulation, entreDeuxPersonnesLeDernierTour) {
 TEST_F(Annulation, contreLOrdinateurSonCoupEtLeTourDAvant) {
     commencer({{"Ana", niveauHumain}, {"Ordi", niveauExcellent}});
     jouer(); // the computer replies within the tick
-    tic(fenetre);
+    tic();
     const EtatDuJeu avant = etatDuJeu("");
     jouer();
-    tic(fenetre);
+    tic();
     ASSERT_EQ(historique.size(), 5u);
     annuler(0);
     comparer(avant, etatDuJeu(""));
@@ -194,11 +195,11 @@ TEST_F(Annulation, lePremierTourResteEtLOrdinateurRejoue) {
     commencer({{"Ana", niveauHumain}, {"Ordi", niveauExcellent}});
     jouerSolutionCommeUnePersonne(fenetre);
     const EtatDuJeu avant = etatDuJeu("");
-    tic(fenetre); // the computer's move
-    tic(fenetre); // Ana's turn
+    tic(); // the computer's move
+    tic(); // Ana's turn
     annuler(1);
     comparer(avant, etatDuJeu(""));
-    tic(fenetre);
+    tic();
     EXPECT_EQ(historique.size(), 3u);
     EXPECT_EQ(historique[1].J, 2);
 }
@@ -206,13 +207,13 @@ TEST_F(Annulation, lePremierTourResteEtLOrdinateurRejoue) {
 TEST_F(Annulation, unEchangeRendSesLettres) {
     commencer({{"Ana", niveauHumain}, {"Ordi", niveauExcellent}});
     jouer();
-    tic(fenetre);
+    tic();
     const EtatDuJeu avant = etatDuJeu("");
     fenetre.saisies = {texteDe(0).substr(0, 3)};
     echangerLettres();
     ASSERT_EQ(historique[historique.size() - 2].Type, typeEchange);
-    tic(fenetre);
-    tic(fenetre);
+    tic();
+    tic();
     annuler(0);
     comparer(avant, etatDuJeu(""));
 }
@@ -222,9 +223,9 @@ TEST_F(Annulation, unePasseRepriseNeComptePlus) {
     commencer({{"Ana", niveauHumain}, {"Bob", niveauHumain}, {"Cid", niveauHumain}});
     jouer();
     passer();
-    tic(fenetre);
+    tic();
     passer();
-    tic(fenetre);
+    tic();
     ASSERT_EQ(partie.nbPasses, 2);
     annuler(2);
     EXPECT_EQ(partie.nbPasses, 1);

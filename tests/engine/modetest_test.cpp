@@ -88,7 +88,7 @@ TEST_F(ModeTest, varianteJokerUnBlancDuSacDesLeDepart) {
 // Test mode starts something else: a game in progress ends first, when the user agrees.
 TEST_F(ModeTest, unePartieEnCoursSeTermineDAbord) {
     chargerRegles(false);
-    commencerPartie({{"Ana", niveauHumain}, {"Bob", niveauHumain}});
+    commencerAvec({{"Ana", niveauHumain}, {"Bob", niveauHumain}});
     partie.joueurs.scores[0] = 300;
     int16_t final = 300;
     for (char c : texteDe(0))

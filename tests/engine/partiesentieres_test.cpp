@@ -10,6 +10,7 @@
 #include "engine/historique.h"
 #include "engine/lst.h"
 #include "engine/modetest.h"
+#include "engine/pilote.h"
 #include "engine/saisiedp.h"
 #include "engine/verifcoup.h"
 #include "platform/horloge.h"
@@ -67,7 +68,7 @@ int jusquAuBout(IhmFactice& fenetre, Personne* personne) {
     int pas = 0;
     while (partie.partieEnCours && pas < 2000) {
         ++pas;
-        tic(fenetre);
+        tic();
         EXPECT_NO_FATAL_FAILURE(verifierEtat());
         if (::testing::Test::HasFatalFailure())
             return pas;
@@ -89,7 +90,7 @@ TEST_F(PartiesEntieres, deuxOrdinateurs) {
     for (std::time_t graine : {11, 12, 13}) {
         SCOPED_TRACE(graine);
         semer(graine);
-        commencerPartie({{"Ordi 1", niveauExcellent}, {"Ordi 2", niveauBon}});
+        commencerAvec({{"Ordi 1", niveauExcellent}, {"Ordi 2", niveauBon}});
         jusquAuBout(fenetre, nullptr);
         EXPECT_GT(historique.size(), 10u);
         EXPECT_GT(partie.joueurs.scores[0] + partie.joueurs.scores[1], 300);
@@ -102,7 +103,7 @@ TEST_F(PartiesEntieres, unePersonneContreLOrdinateur) {
     for (unsigned graine : {21u, 22u, 23u}) {
         SCOPED_TRACE(graine);
         semer(graine);
-        commencerPartie({{"Ana", niveauHumain}, {"Ordi", niveauExcellent}});
+        commencerAvec({{"Ana", niveauHumain}, {"Ordi", niveauExcellent}});
         Personne ana(fenetre, graine, true);
         jusquAuBout(fenetre, &ana);
         EXPECT_GT(historique.size(), 10u);
@@ -123,7 +124,7 @@ TEST_F(PartiesEntieres, varianteJoker) {
     for (unsigned graine : {31u, 32u}) {
         SCOPED_TRACE(graine);
         semer(graine);
-        commencerPartie({{"Ana", niveauHumain}, {"Ordi", niveauExcellent}});
+        commencerAvec({{"Ana", niveauHumain}, {"Ordi", niveauExcellent}});
         Personne ana(fenetre, graine, false);
         jusquAuBout(fenetre, &ana);
     }
@@ -143,23 +144,16 @@ TEST_F(PartiesEntieres, duplicate) {
         SCOPED_TRACE(graine);
         semer(graine);
         partie.duplicate = true;
-        saisiesHumain.clear();
-        topsTour.clear();
-        coupsRetenus.clear();
-        commencerPartie({{"Ana", niveauHumain}, {"Ordi", niveauExcellent}});
+        commencerAvec({{"Ana", niveauHumain}, {"Ordi", niveauExcellent}});
         // Only the person takes part, on the common draw in rack 0.
-        for (int i = 0; i < nbIndices; ++i) {
-            partie.sac[i] = static_cast<uint8_t>(partie.sac[i] + partie.reglettes[1][i]);
-            partie.totalSac = static_cast<int16_t>(partie.totalSac + partie.reglettes[1][i]);
-            partie.reglettes[1][i] = 0;
-        }
-        partie.nbJoueurs = 1;
-        partie.joueurCourant = 0;
+        ASSERT_EQ(partie.nbJoueurs, 1);
+        ASSERT_EQ(partie.joueurCourant, 0);
+        ASSERT_TRUE(saisiesHumain.empty());
         std::mt19937 choix(graine);
         int16_t personne = 0, ordinateur = 0;
         int tours = 0, acceptes = 0;
         while (partie.partieEnCours && tours < 200) {
-            tic(fenetre);
+            tic();
             if (!partie.partieEnCours)
                 break;
             ++tours;

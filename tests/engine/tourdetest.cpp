@@ -1,15 +1,13 @@
 #include "tourdetest.h"
 
+#include "engine/debutpartie.h"
 #include "engine/dicopartie.h"
 #include "engine/etatpartie.h"
-#include "engine/findepartie.h"
-#include "engine/formater.h"
 #include "engine/globales.h"
 #include "engine/goodmove.h"
 #include "engine/hasard.h"
 #include "engine/historique.h"
 #include "engine/lst.h"
-#include "engine/recherche.h"
 #include "engine/reglages.h"
 #include "engine/reglespeau.h"
 #include "engine/sac.h"
@@ -161,80 +159,11 @@ void AvecReglesParDefaut::chargerRegles(bool joker) {
     ASSERT_EQ(dicoPartie.nomDico, MOZALIK_DICO_DEFAUT);
 }
 
-void commencerPartie(const std::vector<std::pair<std::string, int16_t>>& joueurs) {
+void commencerAvec(const std::vector<std::pair<std::string, int16_t>>& joueurs) {
     reinitialiserEtatPartie();
     nommer(joueurs);
-    partie.joueurCourant = static_cast<int16_t>(hasard() % partie.nbJoueurs);
-    for (int i = 0; i < partie.nbJoueurs; ++i) {
-        if (partie.joker) {
-            partie.reglettes[i][indiceJoker] = 1;
-            --partie.sac[indiceJoker];
-            --partie.totalSac;
-        }
-        tirage(partie.reglettes[i]);
-    }
-    actualiserReglettes();
-    ihm().activerMinuterie(true);
-}
-
-namespace {
-bool regletteVide(int joueur) {
-    const char* texte = partie.joueurs.reglettesTexte[joueur];
-    return std::all_of(texte, texte + partie.nbLettres, [](char c) { return c == 0; });
-}
-
-void commencerTourHumain() {
-    chronoEnMarche = true;
-    std::fill(std::begin(partie.colonnesPosees), std::end(partie.colonnesPosees), 0);
-    std::fill(std::begin(partie.lignesPosees), std::end(partie.lignesPosees), 0);
-    const int p = partie.joueurCourant;
-    regletteEnTexte(partie.reglettes[p]);
-    copierChamp(entreeOuverte().valreglette, partie.texteReglette, largeurReglette);
-    lignesListBox1.clear();
-    // In duplicate mode the top is found at the second player's strength.
-    partie.joueurs.niveaux[p] = partie.duplicate ? partie.joueurs.niveaux[1] : niveauExcellent;
-    rechercherCoups(dicoPartie, false);
-    partie.joueurs.niveaux[p] = niveauHumain;
-}
-} // namespace
-
-void tic(const IhmFactice& fenetre) {
-    if (!fenetre.minuterieActive || partie.retourEnCours)
-        return;
-    const int16_t joueur = partie.joueurCourant;
-    if (partie.joueurPrecedent == joueur)
-        return;
-    const int16_t precedent = partie.joueurPrecedent;
-    if (precedent != aucunJoueur && precedent != relancerTour && regletteVide(precedent)) {
-        partie.nbPasses = partie.nbJoueurs;
-        partie.partieEnCours = false;
-        finDePartie();
-        return;
-    }
-    partie.joueurPrecedent = joueur;
-    partie.heureDebutTour = maintenant();
-    if (partie.joueurs.niveaux[joueur] == niveauHumain) {
-        commencerTourHumain();
-    } else {
-        coupOrdinateur();
-        joueurSuivant(false);
-    }
-    if (regletteVide(joueur))
-        partie.nbPasses = partie.nbJoueurs;
-    if (partie.nbPasses >= partie.nbJoueurs) {
-        partie.partieEnCours = false;
-        partie.joueurPrecedent = aucunJoueur;
-        finDePartie();
-    }
-}
-
-void passer() {
-    const int p = partie.joueurCourant;
-    ajouterLigneLST(0, traduire("passe son tour"), 0, "",
-                    regletteLST(partie.joueurs.reglettesTexte[p]));
-    historiquePasse(formater("passe"), typePasse, static_cast<int16_t>(p + 1));
-    reprendreLettres();
-    joueurSuivant(true);
+    EXPECT_TRUE(joueursAdmis());
+    commencerPartie();
 }
 
 namespace {

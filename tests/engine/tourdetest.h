@@ -35,25 +35,15 @@ protected:
     void semer(std::time_t graine);
 };
 
-// A new game of these players, as the new-game command starts it once the players are chosen:
-// the first player drawn, one blank each in the joker variant, the racks drawn, the timer on.
-void commencerPartie(const std::vector<std::pair<std::string, int16_t>>& joueurs);
-
-// One tick of the turn driver (the clock aside), when the timer runs and no undo is under way:
-// a new current player's turn starts (a person's rack text goes into the history and the
-// search of the turn runs, in duplicate mode at the second player's strength; a computer plays and
-// the turn passes), and the game ends on an emptied rack or once every player in a row went without
-// a move.
-void tic(const IhmFactice& fenetre);
+// A new game of these players on a reset game, as the new-game command starts it once the
+// players dialog is confirmed: the engine's deal (in duplicate mode the first player plays alone).
+void commencerAvec(const std::vector<std::pair<std::string, int16_t>>& joueurs);
 
 // What holds after every step of a game: bag, racks and board hold the distribution (less the
 // letters that blanks came back for, in the joker variant), the two views are transposed, every
 // line of two letters or more is a word, each rack text is that of its letter counts, and while
 // the game goes on the scores are those of the history.
 void verifierEtat();
-
-// The pass command of a person.
-void passer();
 
 // The players of a game in progress, in order: name and kind.
 void nommer(const std::vector<std::pair<std::string, int16_t>>& joueurs);

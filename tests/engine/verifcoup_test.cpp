@@ -4,6 +4,7 @@
 #include "engine/goodmove.h"
 #include "engine/historique.h"
 #include "engine/lst.h"
+#include "engine/pilote.h"
 #include "engine/reglages.h"
 #include "engine/sac.h"
 #include "engine/tour.h"

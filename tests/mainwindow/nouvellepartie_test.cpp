@@ -2,6 +2,7 @@
 
 #include "engine/lst.h"
 #include "engine/partie.h"
+#include "engine/pilote.h"
 #include "engine/reglages.h"
 #include "fenetretest.h"
 #include "mainwindow/reglagespeau.h"

@@ -49,6 +49,8 @@ public:
     void actualiserListeCoups() override { noter("actualiserListeCoups"); }
     void activerMenusTour(bool actif) override;
     void activerMinuterie(bool actif) override;
+    void repeindre() override { noter("repeindre"); }
+    void abandonnerSaisie() override { noter("abandonnerSaisie"); }
     void reinitialiserPartie() override { noter("reinitialiserPartie"); }
     void modeRecherche(bool actif) override;
     void activerSauverRecap(bool actif) override;
