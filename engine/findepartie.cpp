@@ -134,3 +134,9 @@ void finDePartie() {
         partie.joueurs.resultats[i].score = scores[i];
     partie.tablesRecords.noterRecordsPartie();
 }
+
+bool terminerPartieEnCours() {
+    if (partie.partieEnCours)
+        finDePartie();
+    return !partie.partieEnCours;
+}

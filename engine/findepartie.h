@@ -8,3 +8,7 @@
 // the players who tie) is shown and the final scores go to the best-score tables. A game that
 // ended while the question was open (through a timer tick) is not ended a second time.
 void finDePartie();
+
+// Before a command that starts something else: a game in progress is ended, with the question.
+// False when the user declined: the game goes on and the command stops.
+bool terminerPartieEnCours();

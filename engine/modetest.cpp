@@ -80,11 +80,8 @@ bool jouerUnCoup(DicoPartie& dico) {
 } // namespace
 
 void modeTest() {
-    if (partie.partieEnCours) {
-        finDePartie();
-        if (partie.partieEnCours)
-            return;
-    }
+    if (!terminerPartieEnCours())
+        return;
     commencer();
     while (jouerUnCoup(dicoPartie)) {
     }

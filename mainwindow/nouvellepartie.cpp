@@ -10,11 +10,8 @@
 #include <QCursor>
 
 void nouvellePartie(TForm1* form) {
-    if (partie.partieEnCours) {
-        finDePartie();
-        if (partie.partieEnCours)
-            return;
-    }
+    if (!terminerPartieEnCours())
+        return;
     QCursor::setPos(form->mapToGlobal(QPoint(0, 0)));
     reglagesPeau.boutonSurvole = -1;
     form->modeRecherche(false);

@@ -239,20 +239,14 @@ void TForm1::FormClose() {
 }
 
 void TForm1::Quitter1Click() {
-    if (partie.partieEnCours) {
-        finDePartie();
-        if (partie.partieEnCours)
-            return;
-    }
+    if (!terminerPartieEnCours())
+        return;
     close();
 }
 
 void TForm1::Chargerunepeau1Click() {
-    if (partie.partieEnCours) {
-        finDePartie();
-        if (partie.partieEnCours)
-            return;
-    }
+    if (!terminerPartieEnCours())
+        return;
     const std::optional<std::string> chemin = choisirFichierPeau();
     if (!chemin)
         return;
@@ -312,11 +306,8 @@ void TForm1::PopRevenirClick() {
 }
 
 void TForm1::Chargerrcapitulatif1Click() {
-    if (partie.partieEnCours) {
-        finDePartie();
-        if (partie.partieEnCours)
-            return;
-    }
+    if (!terminerPartieEnCours())
+        return;
     partie.setModeResolution(0);
     modeRecherche(false);
     interfaceJeu(true);
