@@ -4,6 +4,7 @@
 #include "engine/goodmove.h"
 #include "engine/historique.h"
 #include "engine/ihm.h"
+#include "engine/motsaisi.h"
 #include "engine/pilote.h"
 #include "engine/recherche.h"
 #include "engine/reglages.h"
@@ -11,7 +12,6 @@
 #include "engine/tour.h"
 #include "engine/traduire.h"
 #include "engine/verifcoup.h"
-#include "platform/cp1252.h"
 
 #include <algorithm>
 #include <iterator>
@@ -24,13 +24,6 @@ Reglette& tirageCommun() {
 
 bool caractereJouable(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '?';
-}
-
-// Squares past the board's edge read as empty.
-bool caseOccupee(int colonne, int ligne) {
-    const int n = dimensionPlateau();
-    return colonne >= 1 && colonne <= n && ligne >= 1 && ligne <= n &&
-           estLettre(dicoPartie.plateauH[ligne][colonne]);
 }
 
 std::string verdict(int16_t code) {
@@ -64,58 +57,6 @@ bool topDuTour() {
     return trouve;
 }
 
-// The letter of a typed '?': asked until the answer starts with a letter.
-int16_t lettreDuJoker() {
-    for (;;) {
-        std::string texte;
-        if (ihm().saisirTexte(traduire("Quelle lettre pour le joker ? "),
-                              traduire("Votre lettre ( de 'A' à 'Z'): "), texte) &&
-            !texte.empty()) {
-            const char c = minuscule(texte[0]);
-            if (c >= 'a' && c <= 'z')
-                return static_cast<int16_t>(c & 31);
-        }
-    }
-}
-
-// Lays the new tiles from (colonne, ligne), each on the next empty square, out of the common
-// draw; a letter the draw lacks becomes one of its blanks. The refusal's verdict, or empty.
-std::string poserNouvellesTuiles(const std::string& nouvelles, int colonne, int ligne,
-                                 bool horizontal) {
-    const int n = dimensionPlateau();
-    Reglette& reglette = tirageCommun();
-    for (std::size_t i = 0; i < nouvelles.size(); ++i) {
-        if (colonne > n || ligne > n || i >= maxLettres)
-            return traduire("Vous dépassez du plateau de jeu");
-        const char c = nouvelles[i];
-        const int16_t indice =
-            c == '?' ? static_cast<int16_t>(indiceJoker) : static_cast<int16_t>(minuscule(c) & 31);
-        partie.colonnesPosees[i] = static_cast<int16_t>(colonne);
-        partie.lignesPosees[i] = static_cast<int16_t>(ligne);
-        goodMove.lettresMain[i] = 0;
-        uint8_t lettre;
-        if (indice == indiceJoker || reglette[indice] == 0) {
-            if (reglette[indiceJoker] == 0)
-                return formater("Vous ne pouvez jouer la lettre '%c'", lettreDIndice(indice));
-            const int16_t pour = indice == indiceJoker ? lettreDuJoker() : indice;
-            lettre = static_cast<uint8_t>('a' + pour - 1);
-            --reglette[indiceJoker];
-            // Outside 'A'..'Z': the giving back knows it for a blank.
-            goodMove.lettresMain[i] = static_cast<char>(pour + 128);
-        } else {
-            lettre = static_cast<uint8_t>('A' + indice - 1);
-            --reglette[indice];
-            goodMove.lettresMain[i] = static_cast<char>(lettre);
-        }
-        dicoPartie.ecrireCase(ligne, colonne, lettre);
-        do
-            (horizontal ? colonne : ligne) += 1;
-        while (caseOccupee(colonne, ligne));
-        actualiserReglettes();
-    }
-    return {};
-}
-
 // Common to both ends of a turn, once the next draw is in rack 0: the new open history entry
 // starts from its text, the slots are free, and the same person plays again.
 void tourSuivant(bool passe) {
@@ -147,35 +88,19 @@ void verifierSaisieDuplicate() {
     if (!std::all_of(saisie.coup.begin(), saisie.coup.end(), caractereJouable))
         return finTourDuplicate(traduire("Votre mot ne peut contenir que des lettres et des '?'"));
     dicoPartie.calculerTousControles();
-
-    // Letters typed over filled squares are dropped; those before the first empty square move
-    // the start on.
     const bool horizontal = sens == 'H';
-    std::string nouvelles;
-    int c = colonne, l = ligne;
-    int debutC = colonne, debutL = ligne;
-    for (char lettre : saisie.coup) {
-        if (!caseOccupee(c, l))
-            nouvelles += lettre;
-        else if (nouvelles.empty())
-            (horizontal ? debutC : debutL) += 1;
-        (horizontal ? c : l) += 1;
-    }
+    Case depart{colonne, ligne};
+    const std::string nouvelles = nouvellesLettres(saisie.coup, depart, horizontal);
     goodMove.sens = sens;
-    const std::string refus = poserNouvellesTuiles(nouvelles, debutC, debutL, horizontal);
+    const std::string refus =
+        poserLettresSaisies(nouvelles, depart, horizontal, tirageCommun(), false);
     if (!refus.empty())
         return finTourDuplicate(refus);
     ihm().afficherPlateau();
-
     if (premierCoup) {
-        int posees = 0;
-        for (int k = 0; k < maxLettres; ++k)
-            posees += partie.colonnesPosees[k] != 0 && partie.lignesPosees[k] != 0;
-        if (posees < 2)
-            return finTourDuplicate(
-                traduire("Pour le premier coup, il faut jouer au moins 2 lettres"));
-        if (!departOccupe(dicoPartie))
-            return finTourDuplicate(traduire("Pour le premier coup, il faut passer par le centre"));
+        const std::string refusDepart = refusPremierCoup();
+        if (!refusDepart.empty())
+            return finTourDuplicate(refusDepart);
     }
     const int16_t code = evaluerSaisieDuplicate();
     if (code == coupJoue)

@@ -1,8 +1,6 @@
 #pragma once
-// A person's move typed from a board square: the word and its direction come from the typed-
-// move window, the new letters are laid from the clicked square on past the occupied squares,
-// what only the board knows is checked (edge, rack, blanks, the first move) and the engine's
-// move check does the rest.
+// A person's move typed from a board square: the typed-move window gives the word and its
+// direction, the engine lays and checks it (engine/motsaisi.h).
 
 class TForm1;
 

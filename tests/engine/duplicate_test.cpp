@@ -147,6 +147,7 @@ TEST_F(Duplicate, uneSaisieAuMoinsEgaleAuTopEstJoueeEtComptee) {
     EXPECT_EQ(historique.size(), 2u);
     EXPECT_EQ(historique[0].ValNouvReglette, texteDe(0));
     EXPECT_EQ(historique[1].valreglette, texteDe(0));
+    EXPECT_EQ(historique[0].X[1], 0); // a duplicate entry notes no tile coordinates
     EXPECT_TRUE(std::all_of(std::begin(partie.colonnesPosees), std::end(partie.colonnesPosees),
                             [](int16_t c) { return c == 0; }));
     ASSERT_NO_FATAL_FAILURE(verifierEtat());
