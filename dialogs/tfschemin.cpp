@@ -2,6 +2,7 @@
 
 #include "engine/dicopartie.h"
 #include "engine/reglages.h"
+#include "mainwindow/executer.h"
 #include "mainwindow/reglagesfenetre.h"
 #include "platform/fichierini.h"
 #include "platform/registre.h"
@@ -25,10 +26,13 @@ TFSChemin::TFSChemin(QWidget* parent) : QDialog(parent) {
     OK.setDefault(true);
     Button2.setGeometry(232, 128, 75, 25);
     Button2.setText("Annuler");
-    connect(&Button1, &QPushButton::clicked, this, &TFSChemin::Button1Click);
+    connect(&Button1, &QPushButton::clicked, this,
+            [this] { executer([this] { Button1Click(); }); });
     connect(&OK, &QPushButton::clicked, this, [this] {
-        OKClick();
-        accept();
+        executer([this] {
+            OKClick();
+            accept();
+        });
     });
     connect(&Button2, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -39,7 +43,7 @@ void TFSChemin::FormShow() {
 }
 
 void TFSChemin::showEvent(QShowEvent* evenement) {
-    FormShow();
+    executer([this] { FormShow(); });
     QDialog::showEvent(evenement);
 }
 

@@ -41,7 +41,7 @@ bool estBouton(int16_t i) {
 
 } // namespace
 
-ImageBoutonIllisible::ImageBoutonIllisible(const std::string& nom) : std::runtime_error(nom) {}
+ImageBoutonIllisible::ImageBoutonIllisible(const std::string& nom) : ErreurSignalee(nom) {}
 
 void lireImagesBoutons(const FichierIni& peau) {
     for (int16_t i = 0; i < nbBoutons; ++i)

@@ -2,6 +2,7 @@
 // The seven skin buttons: their sections, their image files (extracted out of the skin's
 // archive when it has one), hints, positions and regions.
 
+#include "mainwindow/executer.h"
 #include "mainwindow/reglagespeau.h"
 
 #include <QImage>
@@ -38,7 +39,7 @@ void effacerImagesBouton(int16_t i);
 void AffRgn(QImage& ecran, const std::string& image, int16_t i, bool contours);
 
 // A button image that could not be read when the button was drawn (already told).
-class ImageBoutonIllisible : public std::runtime_error {
+class ImageBoutonIllisible : public ErreurSignalee {
 public:
     explicit ImageBoutonIllisible(const std::string& nom);
 };

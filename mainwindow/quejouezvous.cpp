@@ -2,6 +2,7 @@
 
 #include "engine/ihm.h"
 #include "engine/traduire.h"
+#include "mainwindow/executer.h"
 #include "mainwindow/saisiemajuscules.h"
 
 #include <QVBoxLayout>
@@ -20,10 +21,23 @@ TFQJouezVous::TFQJouezVous(QWidget* parent) : QDialog(parent) {
     RSens.setItemIndex(0);
     Button1.setDefault(true);
     connect(&Button1, &QPushButton::clicked, this, [this] {
-        Button1Click();
-        accept();
+        executer([this] {
+            Button1Click();
+            accept();
+        });
     });
     connect(&Button2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TFQJouezVous::legender() {
+    move(posGauche, posHaut);
+    setWindowTitle(QString::fromStdString(traduire("Que jouez-vous ?")));
+    const std::string sens = traduire("Sens|&Horizontal|&Vertical");
+    RSens.legender(
+        QString::fromStdString(champListe(sens, 1)),
+        {QString::fromStdString(champListe(sens, 2)), QString::fromStdString(champListe(sens, 3))});
+    Button1.setText(QString::fromStdString(traduire("&Ok")));
+    Button2.setText(QString::fromStdString(traduire("&Annuler")));
 }
 
 void TFQJouezVous::Button1Click() {
@@ -34,13 +48,6 @@ void TFQJouezVous::Button1Click() {
 }
 
 void TFQJouezVous::showEvent(QShowEvent* evenement) {
-    move(posGauche, posHaut);
-    setWindowTitle(QString::fromStdString(traduire("Que jouez-vous ?")));
-    const std::string sens = traduire("Sens|&Horizontal|&Vertical");
-    RSens.legender(
-        QString::fromStdString(champListe(sens, 1)),
-        {QString::fromStdString(champListe(sens, 2)), QString::fromStdString(champListe(sens, 3))});
-    Button1.setText(QString::fromStdString(traduire("&Ok")));
-    Button2.setText(QString::fromStdString(traduire("&Annuler")));
+    executer([this] { legender(); });
     QDialog::showEvent(evenement);
 }

@@ -25,6 +25,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* evenement) override;
+
+private:
+    // Its place and its texts in the current language.
+    void legender();
 };
 
 extern QPointer<TFQJouezVous> FQJouezVous;

@@ -4,6 +4,7 @@
 #include "engine/ihm.h"
 #include "engine/partie.h"
 #include "engine/traduire.h"
+#include "mainwindow/executer.h"
 #include "platform/fichierini.h"
 #include "platform/registre.h"
 
@@ -82,7 +83,8 @@ TFSJoueurs::TFSJoueurs(QWidget* parent) : QDialog(parent) {
         interieur->addWidget(s.Niveau, 0, 2, 3, 1);
         // Seats 1 and 2 on the left, 3 and 4 on the right.
         disposition->addWidget(s.groupe, k % 2, k / 2);
-        connect(s.Type, &GroupeRadio::choisi, this, [this, k] { TypeClick(k); });
+        connect(s.Type, &GroupeRadio::choisi, this,
+                [this, k] { executer([this, k] { TypeClick(k); }); });
     }
     disposition->addWidget(&Label1, 2, 0, 1, 2);
     disposition->addWidget(&Label2, 3, 0, 1, 2);
@@ -90,12 +92,16 @@ TFSJoueurs::TFSJoueurs(QWidget* parent) : QDialog(parent) {
     disposition->addWidget(&Button2, 4, 1);
     Button1.setDefault(true);
     connect(&Button1, &QPushButton::clicked, this, [this] {
-        Button1Click();
-        accept();
+        executer([this] {
+            Button1Click();
+            accept();
+        });
     });
     connect(&Button2, &QPushButton::clicked, this, [this] {
-        Button2Click();
-        reject();
+        executer([this] {
+            Button2Click();
+            reject();
+        });
     });
 
     lireReglages();
@@ -148,7 +154,7 @@ void TFSJoueurs::FormShow() {
 }
 
 void TFSJoueurs::showEvent(QShowEvent* evenement) {
-    FormShow();
+    executer([this] { FormShow(); });
     QDialog::showEvent(evenement);
 }
 
@@ -234,6 +240,6 @@ void TFSJoueurs::closeEvent(QCloseEvent* evenement) {
         evenement->ignore();
         return;
     }
-    Button2Click();
+    executer([this] { Button2Click(); });
     QDialog::closeEvent(evenement);
 }

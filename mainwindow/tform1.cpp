@@ -25,6 +25,7 @@
 #include "mainwindow/chargementpeau.h"
 #include "mainwindow/contours.h"
 #include "mainwindow/dessin.h"
+#include "mainwindow/executer.h"
 #include "mainwindow/geometrieplateau.h"
 #include "mainwindow/reglagesfenetre.h"
 #include "mainwindow/reglagespeau.h"
@@ -132,16 +133,19 @@ TForm1::TForm1() {
     Edit1.installEventFilter(this);
     saisirEnMajuscules(Edit1);
     connect(&LST, &TableLST::ligneChoisie, this, [this](int ligne) {
-        grilleLST.choisirLigne(ligne);
-        LSTSelectCell(ligne);
+        executer([this, ligne] {
+            grilleLST.choisirLigne(ligne);
+            LSTSelectCell(ligne);
+        });
     });
-    connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(&Timer1, &QTimer::timeout, this, [this] { executer([this] { Timer1Timer(); }); });
     construireMenu();
     FQJouezVous = new TFQJouezVous(this);
 }
 
 void TForm1::brancher(QAction& action, void (TForm1::*commande)()) {
-    connect(&action, &QAction::triggered, this, commande);
+    connect(&action, &QAction::triggered, this,
+            [this, commande] { executer([this, commande] { (this->*commande)(); }); });
     addAction(&action);
 }
 
@@ -635,22 +639,21 @@ void TForm1::paintEvent(QPaintEvent*) {
 }
 
 void TForm1::closeEvent(QCloseEvent* evenement) {
-    FormClose();
+    executer([this] { FormClose(); });
     evenement->accept();
 }
 
 void TForm1::mouseMoveEvent(QMouseEvent* evenement) {
-    try {
-        survolerBoutons(evenement->position().toPoint());
-        suivreCase(evenement->position().toPoint());
-    } catch (const std::exception&) {
-        // An image that could not be read has been told; the button keeps its look.
-    }
+    // An image that could not be read is told once; the button keeps its look.
+    executer([this, point = evenement->position().toPoint()] {
+        survolerBoutons(point);
+        suivreCase(point);
+    });
 }
 
 void TForm1::mouseReleaseEvent(QMouseEvent* evenement) {
     if (evenement->button() == Qt::LeftButton && rect().contains(evenement->position().toPoint()))
-        imgFondsClick();
+        executer([this] { imgFondsClick(); });
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* evenement) {

@@ -11,6 +11,7 @@
 #include <QBuffer>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -50,6 +51,23 @@ std::string textePosition(QPoint p) {
 }
 
 } // namespace
+
+void FenetreDeTest::tomber(const std::string& appel) {
+    if (panne != appel)
+        return;
+    panne.clear();
+    throw std::runtime_error("panne");
+}
+
+void FenetreDeTest::afficherPlateau() {
+    tomber("afficherPlateau");
+    TForm1::afficherPlateau();
+}
+
+void FenetreDeTest::actualiserJoueurEnCours() {
+    tomber("actualiserJoueurEnCours");
+    TForm1::actualiserJoueurEnCours();
+}
 
 bool FenetreDeTest::confirmer(const std::string& texte) {
     questions.push_back(texte);

@@ -33,9 +33,17 @@ public:
     bool confirmer(const std::string& texte) override;
     bool saisirTexte(const std::string& titre, const std::string& invite,
                      std::string& texte) override;
+    // The next call of this name ("afficherPlateau", "actualiserJoueurEnCours") throws
+    // std::runtime_error("panne"), as a fault deep in a command would.
+    std::string panne;
+    void afficherPlateau() override;
+    void actualiserJoueurEnCours() override;
 
 protected:
     std::optional<std::string> choisirFichierPeau() override { return fichierPeau; }
+
+private:
+    void tomber(const std::string& appel);
 };
 
 // Runs action on the modal window of kind T once it is open (the one a command is about to
