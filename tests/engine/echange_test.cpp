@@ -46,7 +46,7 @@ TEST_F(Echange, toutesLesLettresContreLeSacEntier) {
     EXPECT_EQ(texteDe(0), "EEEEEEE");
     std::string sac;
     for (int i = 1; i < nbIndices; ++i)
-        sac.append(partie.sac[i], i == indiceJoker ? '?' : static_cast<char>('A' + i - 1));
+        sac.append(partie.sac[i], lettreDIndice(i));
     EXPECT_EQ(sac, "ABCDEF?");
     EXPECT_EQ(partie.totalSac, 7);
     EXPECT_EQ(partie.nbPasses, 0);

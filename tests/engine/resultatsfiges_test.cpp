@@ -50,8 +50,7 @@ std::vector<Position> partiesAuHasard(size_t nombre) {
         dicoPartie.viderPlateaux();
         std::string sac;
         for (int i = 1; i < nbIndices; ++i)
-            sac.append(static_cast<size_t>(partie.distribution[i]),
-                       i == indiceJoker ? '?' : static_cast<char>('A' + i - 1));
+            sac.append(static_cast<size_t>(partie.distribution[i]), lettreDIndice(i));
         std::shuffle(sac.begin(), sac.end(), hasard);
         std::string reglette;
         for (int tour = 0; tour < 14 && positions.size() < nombre; ++tour) {

@@ -170,7 +170,7 @@ namespace {
 std::string texteDesComptes(const uint8_t (&reglette)[nbIndices]) {
     std::string texte;
     for (int i = 1; i < nbIndices; ++i)
-        texte.append(reglette[i], i == indiceJoker ? '?' : static_cast<char>('A' + i - 1));
+        texte.append(reglette[i], lettreDIndice(i));
     return texte.substr(0, static_cast<std::size_t>(partie.nbLettres));
 }
 
