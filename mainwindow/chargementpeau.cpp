@@ -116,6 +116,7 @@ Issue appliquerPeau(TForm1& fenetre, const std::string& chemin, bool garderParti
     lireCases(peau);
     if (!lireDistributionEtPlateau(peau))
         throw PeauInutilisable();
+    fenetre.activerMenusDuplicate(partie.duplicate);
     // The board size before the board is drawn, so that no square of the skin before shows.
     lireDimension(peau);
     afficherPlateau();

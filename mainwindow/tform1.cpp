@@ -1,8 +1,15 @@
 #include "mainwindow/tform1.h"
 #include "engine/findepartie.h"
 
+#include "dialogs/affdistrib.h"
+#include "dialogs/apropos.h"
+#include "dialogs/existe.h"
+#include "dialogs/recapitulatif.h"
+#include "dialogs/stat.h"
 #include "dialogs/tfschemin.h"
+#include "dialogs/vrtesselot.h"
 #include "engine/compresseur.h"
+
 #include "engine/dicopartie.h"
 #include "engine/echange.h"
 #include "engine/modetest.h"
@@ -49,18 +56,6 @@
 QPointer<TForm1> Form1;
 
 namespace {
-
-// A command's caption and shortcut from its text "caption|shortcut".
-void appliquerLegende(QAction& action, const std::string& texte) {
-    std::string legende, raccourci;
-    decouperLegende(texte, legende, raccourci);
-    action.setText(QString::fromStdString(legende));
-    action.setShortcut(QKeySequence(QString::fromStdString(raccourci)));
-}
-
-void legendeMenu(QAction& action, const std::string& texte) {
-    appliquerLegende(action, traduire(texte));
-}
 
 // A box opened while the window is hidden (during a skin load) must not end the program when it
 // closes, as the last window of the program would.
@@ -141,61 +136,7 @@ TForm1::TForm1() {
     connect(&Timer1, &QTimer::timeout, this, [this] { executer([this] { Timer1Timer(); }); });
     construireMenu();
     FQJouezVous = new TFQJouezVous(this);
-}
-
-void TForm1::brancher(QAction& action, void (TForm1::*commande)()) {
-    connect(&action, &QAction::triggered, this,
-            [this, commande] { executer([this, commande] { (this->*commande)(); }); });
-    addAction(&action);
-}
-
-void TForm1::construireMenu() {
-    brancher(PopJouer, &TForm1::PasserClick);
-    brancher(PopPasser, &TForm1::PopPasserClick);
-    brancher(PopEchanger, &TForm1::EchangerClick);
-    brancher(PopRevenir, &TForm1::PopRevenirClick);
-    brancher(Chargerunepeau1, &TForm1::Chargerunepeau1Click);
-    brancher(Generercontours1, &TForm1::Generercontours1Click);
-    brancher(NouvellePartie1, &TForm1::NouvellePartie1Click);
-    brancher(Chargerrcapitulatif1, &TForm1::Chargerrcapitulatif1Click);
-    brancher(SauverRecap, &TForm1::SauverRecapClick);
-    brancher(AffLetOrdi, &TForm1::AffLetOrdiClick);
-    brancher(AffNbLetRest, &TForm1::AffNbLetRestClick);
-    brancher(Test1, &TForm1::Test1Click);
-    brancher(saisierepertoire1, &TForm1::saisierepertoire1Click);
-    brancher(exporterdico1, &TForm1::exporterdico1Click);
-    brancher(compresserfichier1, &TForm1::compresserfichier1Click);
-    brancher(sauverrecappourtests1, &TForm1::sauverrecappourtests1Click);
-    brancher(Quitter1, &TForm1::Quitter1Click);
-    for (QAction* action : {&PopJouer, &PopPasser, &PopEchanger, &PopRevenir, &SauverRecap})
-        action->setEnabled(false);
-    AffLetOrdi.setCheckable(true);
-    AffNbLetRest.setCheckable(true);
-    // The hidden items' captions and shortcuts are never translated.
-    const std::pair<QAction*, const char*> caches[] = {
-        {&Test1, "&Test|Ctrl+F10"},
-        {&saisierepertoire1, "saisie repertoire|Ctrl+F7"},
-        {&exporterdico1, "exporter dico|Shift+Alt+Backspace"},
-        {&compresserfichier1, "compresser fichier|F3"},
-        {&sauverrecappourtests1, "sauver recap (pour tests)|Alt+Backspace"},
-    };
-    for (const auto& [action, texte] : caches) {
-        appliquerLegende(*action, texte);
-        tt1.addAction(action);
-    }
-
-    PopupCoupHumain.addActions({&PopJouer, &PopPasser, &PopEchanger, &PopRevenir});
-    PopupCoupHumain.addSeparator();
-    PopupCoupHumain.addActions({&Chargerunepeau1, &Generercontours1});
-    PopupCoupHumain.addSeparator();
-    Fichier1.addActions({&NouvellePartie1, &Chargerrcapitulatif1, &SauverRecap});
-    PopupCoupHumain.addMenu(&Fichier1);
-    Options1.addActions({&AffLetOrdi, &AffNbLetRest});
-    PopupCoupHumain.addMenu(&Options1);
-    tt1.setTitle("cacher");
-    PopupCoupHumain.addMenu(&tt1)->setVisible(false);
-    PopupCoupHumain.addSeparator();
-    PopupCoupHumain.addAction(&Quitter1);
+    FExiste = new TFExiste(this);
 }
 
 TForm1::~TForm1() {
@@ -223,8 +164,8 @@ bool TForm1::FormCreate() {
         return false;
     traduireEntetesLST();
     LST.setVisible(!partie.duplicate);
-    ::afficherTexte(reglagesPeau.texte2, "Mozalik v3.6", reglagesPeau.couleurTexte2);
-    ::afficherTexte(reglagesPeau.texte1, "Mozalik v3.6", reglagesPeau.couleurTexte1);
+    ::afficherTexte(reglagesPeau.texte2, nomEtVersion, reglagesPeau.couleurTexte2);
+    ::afficherTexte(reglagesPeau.texte1, nomEtVersion, reglagesPeau.couleurTexte1);
     return true;
 }
 
@@ -372,6 +313,42 @@ void TForm1::sauverrecappourtests1Click() {
     SauverRecapClick();
 }
 
+void TForm1::VoirDistribution1Click() {
+    TFAffDistrib fenetre(this);
+    ouvrirBoite(fenetre);
+}
+
+void TForm1::Statistiques1Click() {
+    TFStat fenetre(this);
+    ouvrirBoite(fenetre);
+}
+
+void TForm1::MotdansDico1Click() {
+    FExiste->show();
+    FExiste->raise();
+    FExiste->activateWindow();
+}
+
+void TForm1::APropos1Click() {
+    TFAPropos fenetre(this);
+    ouvrirBoite(fenetre);
+}
+
+void TForm1::Consulterlesrecords1Click() {
+    TFVRTesselot fenetre(this); // built on its first tab
+    ouvrirBoite(fenetre);
+}
+
+void TForm1::Recap1Click() {
+    TRecapitulatif fenetre(this);
+    ouvrirBoite(fenetre);
+}
+
+void TForm1::Parametrage1Click() {
+    afficherMessage(traduire("Depuis le 06/03/1999, Il faut utiliser le programme de paramétrage "
+                             "(disponible sur mon site)"));
+}
+
 void TForm1::Timer1Timer() {
     tic();
 }
@@ -399,28 +376,14 @@ void TForm1::interfaceJeu(bool actif) {
     PopEchanger.setVisible(actif && !partie.duplicate);
     PopRevenir.setVisible(actif && !partie.duplicate);
     PopJouer.setVisible(actif && partie.duplicate);
+    PopVoir.setVisible(actif && partie.duplicate);
+    Ok1.setVisible(!actif);
+    Rechercher1.setVisible(!actif);
     if (actif)
         Edit1.resize(0, 0);
     else
         Edit1.resize(reglagesPeau.largeurSaisie, reglagesPeau.hauteurSaisie);
     activerMenusTour(actif);
-}
-
-void TForm1::traduireMenus() {
-    legendeMenu(PopJouer, "&Jouer|Alt+J");
-    legendeMenu(PopPasser, "&Passer|Alt+P");
-    legendeMenu(PopRevenir, "Retour &arrière|Alt+A");
-    legendeMenu(PopEchanger, "&Echanger des lettres|Alt+E");
-    legendeMenu(Chargerunepeau1, "&Charger une peau|Ctrl+C");
-    legendeMenu(Generercontours1, "&Générer le contours|F2");
-    legendeMenu(*Fichier1.menuAction(), "&Fichier");
-    legendeMenu(NouvellePartie1, "&Nouvelle partie|Ctrl+N");
-    legendeMenu(Chargerrcapitulatif1, "&Ouvrir récapitulatif|Ctrl+O");
-    legendeMenu(SauverRecap, "&Sauver récapitulatif|Ctrl+S");
-    legendeMenu(*Options1.menuAction(), "&Options");
-    legendeMenu(AffLetOrdi, "Afficher les &lettres de l'ordinateur|Ctrl+A");
-    legendeMenu(AffNbLetRest, "&Afficher le nb de lettres restantes|Ctrl+F");
-    legendeMenu(Quitter1, "&Quitter|Ctrl+Q");
 }
 
 void TForm1::preparerChargement() {

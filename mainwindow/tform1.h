@@ -19,6 +19,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class QRegion;
 
@@ -61,6 +62,14 @@ public:
     void exporterdico1Click();
     void compresserfichier1Click();
     void sauverrecappourtests1Click();
+    // The information windows and the menu's notes.
+    void VoirDistribution1Click();
+    void Statistiques1Click();
+    void MotdansDico1Click();
+    void APropos1Click();
+    void Consulterlesrecords1Click();
+    void Recap1Click();
+    void Parametrage1Click();
     // Each second: the engine's turn driver (engine/pilote.h).
     void Timer1Timer();
     // A person passes; in duplicate mode the entry command.
@@ -72,6 +81,9 @@ public:
     void interfaceJeu(bool actif);
     // Captions and shortcuts of the window's commands, in the current language.
     void traduireMenus();
+    // What a skin in duplicate mode may not do: open or save a game record, the best scores,
+    // the statistics.
+    void activerMenusDuplicate(bool duplicate);
 
     // What a skin load does to the window.
     void preparerChargement();
@@ -128,27 +140,43 @@ public:
     QListWidget ListBox2{this};
     QLineEdit Edit1{this};
     QTimer Timer1;
-    // The right-click menu; every item is also the window's, so that its shortcut works while
-    // the menu is closed (the items of the sub-menu tt1, never shown, have only their shortcut).
+    // The right-click menu (mainwindow/menu.cpp); every item is also the window's, so that its
+    // shortcut works while the menu is closed (the items of the sub-menu tt1, never shown, have
+    // only their shortcut).
     QMenu PopupCoupHumain{this};
     QMenu Fichier1{&PopupCoupHumain};
+    QMenu Records1{&PopupCoupHumain};
     QMenu Options1{&PopupCoupHumain};
+    QMenu Aide1{&PopupCoupHumain};
     QMenu tt1{&PopupCoupHumain};
+    QAction PopVoir{this};
     QAction PopJouer{this};
     QAction PopPasser{this};
     QAction PopEchanger{this};
     QAction PopRevenir{this};
+    QAction Rechercher1{this};
+    QAction Ok1{this};
     QAction Chargerunepeau1{this};
     QAction Generercontours1{this};
     QAction NouvellePartie1{this};
+    QAction Moderesolution1{this};
     QAction Chargerrcapitulatif1{this};
     QAction SauverRecap{this};
+    QAction Consulterlesrecords1{this};
+    QAction VoirDistribution1{this};
     QAction AffLetOrdi{this};
     QAction AffNbLetRest{this};
+    QAction Parametrage1{this};
+    QAction Statistiques1{this};
+    QAction MotdansDico1{this};
+    QAction APropos1{this};
+    QAction Aide2{this};
     QAction Test1{this};
+    QAction Recap1{this};
     QAction saisierepertoire1{this};
     QAction exporterdico1{this};
     QAction compresserfichier1{this};
+    QAction Choix1{this};
     QAction sauverrecappourtests1{this};
     QAction Quitter1{this};
 
@@ -165,10 +193,12 @@ protected:
 
 private:
     void imgFondsClick();
+    struct ElementMenu;
+    // The menu's items in display order, with their texts, commands and first state.
+    std::vector<ElementMenu> elementsMenu();
     void construireMenu();
     // The board square under the mouse (caseSurvolee).
     void suivreCase(QPoint point);
-    void brancher(QAction& action, void (TForm1::*commande)());
 
     bool abandon_ = false;
     std::string dossierOuverture_; // where the game-record dialog was left

@@ -134,6 +134,24 @@ std::string enteteColonneRecap(int colonne) {
     return nom;
 }
 
+namespace {
+
+// A number or a text field of the entry as it stands; sinon for the columns of nothing.
+std::string texteEntree(const c_historique& e, ColonneRecap c, const char* sinon) {
+    if (const int16_t* n = nombre(e, c))
+        return std::to_string(*n);
+    std::string texte = sinon;
+    avecTexte(e, c.champ, [&](const auto& champ, std::size_t) { texte = texteChamp(champ); });
+    return texte;
+}
+
+std::string lettreEntree(const c_historique& e, ColonneRecap c) {
+    const char l = e.lettre[c.indice];
+    return l ? std::string(1, l) : std::string();
+}
+
+} // namespace
+
 std::string texteChampRecap(int16_t colonne, int16_t indice) {
     if (indice < 0 || static_cast<std::size_t>(indice) >= historique.size())
         return " ";
@@ -141,17 +159,18 @@ std::string texteChampRecap(int16_t colonne, int16_t indice) {
     const ColonneRecap c = colonneRecap(colonne);
     if (c.champ == C::Horiz)
         return e.Horiz == 1 ? "1" : "0";
-    if (c.champ == C::lettre) {
-        if (c.indice >= e.nbPlaces)
-            return "-";
-        const char l = e.lettre[c.indice];
-        return l ? std::string(1, l) : std::string();
-    }
-    if (const int16_t* n = nombre(e, c))
-        return std::to_string(*n);
-    std::string texte = " ";
-    avecTexte(e, c.champ, [&](const auto& champ, std::size_t) { texte = texteChamp(champ); });
-    return texte;
+    if (c.champ == C::lettre)
+        return c.indice >= e.nbPlaces ? "-" : lettreEntree(e, c);
+    return texteEntree(e, c, " ");
+}
+
+std::string texteVueRecap(int colonne, const c_historique& entree) {
+    const ColonneRecap c = colonneRecap(colonne);
+    if (c.champ == C::Horiz)
+        return entree.Horiz == 1 ? "H" : "V";
+    if (c.champ == C::lettre)
+        return lettreEntree(entree, c);
+    return texteEntree(entree, c, "");
 }
 
 void lireChampRecap(c_historique& entree, std::string_view texte, int16_t colonne) {

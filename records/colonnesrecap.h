@@ -48,6 +48,11 @@ std::string enteteColonneRecap(int colonne);
 // history does not hold.
 std::string texteChampRecap(int16_t colonne, int16_t indice);
 
+// The text of a column of the game-record view for the entry: as the record writes it, but
+// Horiz "H" across and "V" down, every letter slot as it stands whatever the tiles laid ("" for
+// none), and "" for the columns of nothing.
+std::string texteVueRecap(int colonne, const c_historique& entree);
+
 // Stores the text of one column of a line into the entry: numbers read as the C library's atoi
 // reads them (at worst 0), texts cut to their field with their control characters made
 // blanks, a letter as the text's first character

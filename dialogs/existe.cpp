@@ -1,0 +1,46 @@
+#include "dialogs/existe.h"
+
+#include "dialogs/outilsfenetre.h"
+
+#include "engine/dicopartie.h"
+#include "engine/ihm.h"
+#include "engine/motexiste.h"
+#include "engine/traduire.h"
+#include "mainwindow/executer.h"
+
+#include <QHBoxLayout>
+
+QPointer<TFExiste> FExiste;
+
+TFExiste::TFExiste(QWidget* parent) : QDialog(parent) {
+    resize(214, 64);
+    auto* disposition = new QHBoxLayout(this);
+    disposition->addWidget(&Edit1);
+    disposition->addWidget(&BtExiste);
+    Edit1.setFixedWidth(137);
+    Edit1.setMaxLength(longueurMax);
+    connect(&Edit1, &QLineEdit::textEdited, this, [this](const QString& texte) {
+        const int curseur = Edit1.cursorPosition();
+        Edit1.setText(texte.toLower());
+        Edit1.setCursorPosition(curseur);
+    });
+    BtExiste.setDefault(true);
+    connect(&BtExiste, &QPushButton::clicked, this,
+            [this] { executer([this] { BtExisteClick(); }); });
+}
+
+void TFExiste::FormShow() {
+    setWindowTitle(texteTraduit("Existence d'un mot"));
+    BtExiste.setToolTip(texteTraduit("indique si le mot saisi existe"));
+    BtExiste.setText(texteTraduit("&Existe"));
+}
+
+void TFExiste::BtExisteClick() {
+    const bool existe = motExiste(dicoPartie, Edit1.text().toStdString());
+    ihm().afficherMessage(traduire(existe ? "vrai" : "faux"));
+}
+
+void TFExiste::showEvent(QShowEvent* evenement) {
+    executer([this] { FormShow(); });
+    QDialog::showEvent(evenement);
+}

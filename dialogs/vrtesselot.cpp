@@ -1,0 +1,71 @@
+#include "dialogs/vrtesselot.h"
+
+#include "dialogs/outilsfenetre.h"
+
+#include "engine/formater.h"
+#include "engine/ihm.h"
+#include "mainwindow/executer.h"
+#include "records/vuerecords.h"
+
+#include <QVBoxLayout>
+
+TFVRTesselot::TFVRTesselot(QWidget* parent) : QDialog(parent) {
+    resize(567, 460);
+    for (int k = 0; k < nbOngletsRecords; ++k)
+        TabControl1.addTab(QString());
+    static constexpr int largeurs[nbColonnesVueRecords] = {30, 37, 173, 97, 184};
+    StringGrid1.dimensionner(largeurs[0], 16);
+    for (int c = 0; c < nbColonnesVueRecords; ++c)
+        StringGrid1.setColumnWidth(c, largeurs[c]);
+    StringGrid1.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StringGrid1.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StringGrid1.setSelectionMode(QAbstractItemView::SingleSelection);
+    auto* disposition = new QVBoxLayout(this);
+    disposition->setSpacing(0);
+    disposition->addWidget(&TabControl1);
+    disposition->addWidget(&StringGrid1, 1);
+    disposition->addSpacing(8);
+    disposition->addWidget(&Button2, 0, Qt::AlignCenter);
+    Button2.setDefault(true);
+    connect(&Button2, &QPushButton::clicked, this, &QDialog::accept);
+    connect(&TabControl1, &QTabBar::currentChanged, this,
+            [this] { executer([this] { TabControl1Change(); }); });
+    connect(&StringGrid1, &QTableWidget::currentCellChanged, this,
+            [this](int ligne, int colonne) { StringGrid1SelectCell(colonne, ligne); });
+    connect(&StringGrid1, &QTableWidget::cellClicked, this,
+            [this] { executer([this] { StringGrid1Click(); }); });
+    TabControl1Change();
+}
+
+void TFVRTesselot::FormShow() {
+    setWindowTitle(texteTraduit("RECORDS"));
+    Button2.setText(texteTraduit("&OK"));
+    const std::string onglets = traduire(ongletsRecords);
+    for (short k = 0; k < nbOngletsRecords; ++k)
+        TabControl1.setTabText(k, QString::fromStdString(champListe(onglets, k + 1)));
+}
+
+void TFVRTesselot::TabControl1Change() {
+    const int onglet = TabControl1.currentIndex();
+    for (int c = 1; c < nbColonnesVueRecords; ++c)
+        StringGrid1.setCells(c, 0, enteteVueRecords(onglet, c));
+    for (int r = 1; r < StringGrid1.rowCount(); ++r)
+        for (int c = 0; c < nbColonnesVueRecords; ++c)
+            StringGrid1.setCells(c, r, celluleVueRecords(onglet, r, c));
+}
+
+void TFVRTesselot::StringGrid1SelectCell(int colonne, int ligne) {
+    colSel = colonne;
+    ligneSel = ligne;
+}
+
+void TFVRTesselot::StringGrid1Click() {
+    if (colSel != 2 || TabControl1.currentIndex() != ongletMeilleuresParties)
+        return;
+    ihm().afficherMessage(formater("Les joueurs sont:\n%s", StringGrid1.cells(colSel, ligneSel)));
+}
+
+void TFVRTesselot::showEvent(QShowEvent* evenement) {
+    executer([this] { FormShow(); });
+    QDialog::showEvent(evenement);
+}
