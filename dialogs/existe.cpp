@@ -7,6 +7,7 @@
 #include "engine/motexiste.h"
 #include "engine/traduire.h"
 #include "mainwindow/executer.h"
+#include "mainwindow/saisiemajuscules.h"
 
 #include <QHBoxLayout>
 
@@ -19,11 +20,7 @@ TFExiste::TFExiste(QWidget* parent) : QDialog(parent) {
     disposition->addWidget(&BtExiste);
     Edit1.setFixedWidth(137);
     Edit1.setMaxLength(longueurMax);
-    connect(&Edit1, &QLineEdit::textEdited, this, [this](const QString& texte) {
-        const int curseur = Edit1.cursorPosition();
-        Edit1.setText(texte.toLower());
-        Edit1.setCursorPosition(curseur);
-    });
+    saisirEnMinuscules(Edit1);
     BtExiste.setDefault(true);
     connect(&BtExiste, &QPushButton::clicked, this,
             [this] { executer([this] { BtExisteClick(); }); });

@@ -7,7 +7,7 @@ ColonneDistribution colonneDistribution(int k) {
     if (i < 1 || i > indiceJoker)
         return {};
     ColonneDistribution c;
-    c.lettre = i == indiceJoker ? "*" : std::string(1, static_cast<char>('A' + k));
+    c.lettre = i == indiceJoker ? "*" : std::string(1, lettreDIndice(i));
     c.nombre = std::to_string(partie.distribution[i]);
     c.valeur = std::to_string(partie.valeurs[i]);
     if (partie.affNbLetRest)

@@ -1,6 +1,8 @@
 #pragma once
-// An entry field whose typed text turns to capitals as it is typed, the cursor kept in place.
+// Entry fields whose typed text turns to capitals, or to small letters, as it is typed, the
+// cursor kept in place.
 
 #include <QLineEdit>
 
 void saisirEnMajuscules(QLineEdit& champ);
+void saisirEnMinuscules(QLineEdit& champ);

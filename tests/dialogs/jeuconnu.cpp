@@ -32,11 +32,6 @@ void jouer(const Tour& t) {
     ajouterHistorique();
 }
 
-void poser(int ligne, int colonne, char lettre) {
-    dicoPartie.plateauH[ligne][colonne] = static_cast<uint8_t>(lettre);
-    dicoPartie.plateauV[colonne][ligne] = static_cast<uint8_t>(lettre);
-}
-
 void nommer(char (&champ)[octetsChamp(largeurTexte)], const char* nom) {
     copierChamp(champ, nom, largeurTexte);
 }
@@ -56,9 +51,9 @@ AvecJeuConnu::AvecJeuConnu() {
     partie.multLettre[1][3] = 3;
     partie.multLettre[1][4] = 2;
     partie.multMot[8][8] = 2;
-    poser(1, 1, 'E');
-    poser(8, 8, 'L');
-    poser(8, 9, 'E');
+    dicoPartie.ecrireCase(1, 1, 'E');
+    dicoPartie.ecrireCase(8, 8, 'L');
+    dicoPartie.ecrireCase(8, 9, 'E');
     for (int i = 1; i <= 26; ++i) {
         partie.distribution[i] = 3;
         partie.valeurs[i] = static_cast<int16_t>(i);
