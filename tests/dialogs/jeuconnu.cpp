@@ -38,6 +38,13 @@ void nommer(char (&champ)[octetsChamp(largeurTexte)], const char* nom) {
 
 } // namespace
 
+std::vector<std::string> rangee(const GrilleTexte& grille, int ligne) {
+    std::vector<std::string> textes;
+    for (int c = 0; c < grille.columnCount(); ++c)
+        textes.push_back(grille.cells(c, ligne));
+    return textes;
+}
+
 AvecJeuConnu::AvecJeuConnu() {
     initGlobales();
     fenetre.messages.clear(); // the default word list is not in the test's folder

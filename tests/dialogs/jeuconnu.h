@@ -9,9 +9,16 @@
 // has 3 tiles worth its index (A 1 ... Z 26), the blank 2 tiles worth 0; the bag holds no A
 // any more. The best scores are the placeholders, with a row of each table named apart.
 
+#include "dialogs/grilletexte.h"
 #include "support/ihmfactice.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// The texts of a row of a grid, from column 0.
+std::vector<std::string> rangee(const GrilleTexte& grille, int ligne);
 
 class AvecJeuConnu : public ::testing::Test {
 protected:

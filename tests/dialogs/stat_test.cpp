@@ -13,14 +13,6 @@ namespace {
 
 using FenetreStat = AvecJeuConnu;
 
-// Row 1 of a grid, columns 0 to n - 1.
-std::vector<std::string> rangee(const GrilleTexte& g, int ligne) {
-    std::vector<std::string> textes;
-    for (int c = 0; c < g.columnCount(); ++c)
-        textes.push_back(g.cells(c, ligne));
-    return textes;
-}
-
 std::vector<std::string> zeros(int n) {
     return std::vector<std::string>(n, "0");
 }

@@ -13,13 +13,6 @@ namespace {
 
 using FenetreRecords = AvecJeuConnu;
 
-std::vector<std::string> rangee(const GrilleTexte& g, int ligne) {
-    std::vector<std::string> textes;
-    for (int c = 0; c < g.columnCount(); ++c)
-        textes.push_back(g.cells(c, ligne));
-    return textes;
-}
-
 TEST_F(FenetreRecords, chaqueOngletMontreSaTable) {
     TFVRTesselot d(nullptr);
     d.show();
