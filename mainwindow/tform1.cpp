@@ -540,6 +540,7 @@ void TForm1::activerMenusTour(bool actif) {
     PopPasser.setEnabled(actif && !partie.duplicate);
     PopEchanger.setEnabled(actif && !partie.duplicate);
     PopJouer.setEnabled(actif && partie.duplicate);
+    PopVoir.setEnabled(actif && partie.duplicate);
     PopRevenir.setEnabled(actif && !partie.joker && !partie.duplicate);
 }
 
@@ -568,6 +569,8 @@ void TForm1::reinitialiserPartie() {
 void TForm1::modeRecherche(bool actif) {
     reglagesPeau.boutons[3].boutonActif = actif;
     reglagesPeau.boutons[4].boutonActif = actif;
+    Ok1.setEnabled(actif);
+    Rechercher1.setEnabled(actif);
     ListBox1.setEnabled(actif);
     ListBox1.setVisible(actif);
     // A duplicate game keeps no move log: its grid stays hidden.

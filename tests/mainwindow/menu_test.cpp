@@ -99,6 +99,36 @@ TEST_F(Menu, lArbreDuMenuDansSonOrdre) {
     EXPECT_FALSE(fenetre->VoirDistribution1.isCheckable());
 }
 
+TEST_F(Menu, lesElementsDuTourEtDeLaRechercheSuiventLInterface) {
+    struct Cas {
+        bool duplicate, jeu, recherche;
+        // Visible and enabled: PopVoir, PopJouer, PopPasser, Rechercher1, Ok1.
+        std::vector<bool> visibles, actifs;
+    };
+    const Cas cas[] = {
+        {false,
+         true,
+         false,
+         {false, false, true, false, false},
+         {false, false, true, false, false}},
+        {true, true, false, {true, true, false, false, false}, {true, true, false, false, false}},
+        {false, false, true, {false, false, false, true, true}, {false, false, false, true, true}},
+    };
+    for (const Cas& c : cas) {
+        partie.duplicate = c.duplicate;
+        fenetre->modeRecherche(c.recherche);
+        fenetre->interfaceJeu(c.jeu); // a person's turn in the game interface
+        std::vector<bool> visibles, actifs;
+        for (const QAction* a : {&fenetre->PopVoir, &fenetre->PopJouer, &fenetre->PopPasser,
+                                 &fenetre->Rechercher1, &fenetre->Ok1}) {
+            visibles.push_back(a->isVisible());
+            actifs.push_back(a->isEnabled());
+        }
+        EXPECT_EQ(visibles, c.visibles) << c.duplicate << c.jeu;
+        EXPECT_EQ(actifs, c.actifs) << c.duplicate << c.jeu;
+    }
+}
+
 TEST_F(Menu, unCatalogueTraduitLegendesEtRaccourcis) {
     ecrireOctets(dossier.chemin("traductions.ini"),
                  "[&Jouer|Alt+J]\r\nen=&Play|Alt+Y\r\n"
