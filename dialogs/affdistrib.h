@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <array>
+
 class TFAffDistrib : public QDialog {
     Q_OBJECT
 public:
@@ -25,4 +27,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* evenement) override;
+
+private:
+    std::array<QLabel*, nbRangees> legendes();
+    // The captions, then the rows of panels 20 pixels apart.
+    void placer();
 };

@@ -12,6 +12,7 @@ GrilleTexte::GrilleTexte(QWidget* parent, int colonnes, int lignes, int lignesFi
     verticalHeader()->setMinimumSectionSize(1);
     setEditTriggers(NoEditTriggers);
     setWordWrap(false);
+    setTextElideMode(Qt::ElideNone); // a narrow column shows the start of its text
     for (int r = 0; r < lignes; ++r)
         for (int c = 0; c < colonnes; ++c)
             setCells(c, r, "");
@@ -44,6 +45,13 @@ void GrilleTexte::ajouterLigne() {
     setRowCount(r + 1);
     for (int c = 0; c < columnCount(); ++c)
         setCells(c, r, "");
+}
+
+void GrilleTexte::colonnesAjustables() {
+    setHorizontalHeaderLabels(QStringList(columnCount(), QString()));
+    horizontalHeader()->setFixedHeight(5);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->show();
 }
 
 void GrilleTexte::dimensionner(int largeurColonne, int hauteurLigne) {

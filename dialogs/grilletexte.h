@@ -18,6 +18,8 @@ public:
     void ajouterLigne();
     // Every column as wide, every row as high.
     void dimensionner(int largeurColonne, int hauteurLigne);
+    // A thin strip above the cells by which the user widens or narrows a column.
+    void colonnesAjustables();
 
 private:
     bool fixe(int colonne, int ligne) const;

@@ -10,6 +10,7 @@ TRecapitulatif::TRecapitulatif(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Recapitulatif");
     resize(1017, 413);
     memoire.dimensionner(18, 18);
+    memoire.colonnesAjustables();
     memoire.setSelectionMode(QAbstractItemView::ContiguousSelection);
     auto* disposition = new QVBoxLayout(this);
     disposition->setContentsMargins(0, 0, 0, 0);

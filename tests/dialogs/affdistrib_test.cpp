@@ -30,7 +30,11 @@ TEST_F(FenetreDistribution, lettresNombresValeursEtRestantsSelonLOption) {
         for (int r = 0; r < TFAffDistrib::nbRangees; ++r) {
             const QLabel* p = d.panneaux[r][c.k];
             EXPECT_EQ(p->text().toStdString(), c.textes[r]) << c.k << " row " << r;
-            EXPECT_EQ(p->geometry(), QRect(60 + 20 * c.k, 9 + 20 * r, 18, 18));
+            // Rows of 18-pixel panels 20 pixels apart, from past the captions.
+            const int gauche = d.panneaux[r][0]->x();
+            EXPECT_GE(gauche, 60);
+            EXPECT_GT(gauche, d.Label4.geometry().right());
+            EXPECT_EQ(p->geometry(), QRect(gauche + 20 * c.k, 9 + 20 * r, 18, 18));
             EXPECT_TRUE(p->isVisible());
             EXPECT_FALSE(p->isEnabled());
         }
