@@ -15,7 +15,6 @@
 
 #include <QApplication>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -193,6 +192,7 @@ const Raccourci raccourcis[] = {
     {"Alt+E", &TForm1::PopEchanger},
     {"Alt+A", &TForm1::PopRevenir},
     {"Ctrl+C", &TForm1::Chargerunepeau1},
+    {"F2", &TForm1::Generercontours1},
     {"Ctrl+N", &TForm1::NouvellePartie1},
     {"Ctrl+O", &TForm1::Chargerrcapitulatif1},
     {"Ctrl+S", &TForm1::SauverRecap},
@@ -208,6 +208,10 @@ const Raccourci raccourcis[] = {
     {"Ctrl+F11", &TForm1::Aide2},
     {"Ctrl+F10", &TForm1::Test1},
     {"Ctrl+Del", &TForm1::Recap1},
+    {"Ctrl+F7", &TForm1::saisierepertoire1},
+    {"Shift+Alt+Backspace", &TForm1::exporterdico1},
+    {"F3", &TForm1::compresserfichier1},
+    {"Alt+Backspace", &TForm1::sauverrecappourtests1},
 };
 
 TEST_F(Menu, chaqueRaccourciAtteintSonElementUneFois) {
@@ -285,14 +289,12 @@ TEST_F(Menu, lesCommandesOuvrentLeursFenetresQuiSeFermentAuClavier) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.action->text().toStdString());
         bool vue = false;
-        QTimer::singleShot(0, [&] {
-            QWidget* w = QApplication::activeModalWidget();
-            ASSERT_NE(w, nullptr);
-            vue = c.verifier(w);
-            QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, c.fermer);
-            if (w->isVisible()) { // not closed by its key: the test goes on all the same
+        quandOuvert<QDialog>([&](QDialog& d) {
+            vue = c.verifier(&d);
+            QTest::keyClick(d.focusWidget() ? d.focusWidget() : &d, c.fermer);
+            if (d.isVisible()) { // not closed by its key: the test goes on all the same
                 ADD_FAILURE() << "still open";
-                static_cast<QDialog*>(w)->reject();
+                d.reject();
             }
         });
         c.action->trigger();
