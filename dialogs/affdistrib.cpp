@@ -1,7 +1,6 @@
 #include "dialogs/affdistrib.h"
 
 #include "dialogs/outilsfenetre.h"
-
 #include "mainwindow/executer.h"
 
 #include <algorithm>
