@@ -153,6 +153,7 @@ public:
     QAction Quitter1{this};
 
 protected:
+    bool event(QEvent* evenement) override;
     void paintEvent(QPaintEvent* evenement) override;
     void closeEvent(QCloseEvent* evenement) override;
     void mouseMoveEvent(QMouseEvent* evenement) override;
@@ -166,6 +167,8 @@ protected:
 private:
     void imgFondsClick();
     void construireMenu();
+    // The hover follows the pointer at point: the skin button under it, then the board square.
+    void suivreSouris(QPoint point);
     // The board square under the mouse (caseSurvolee).
     void suivreCase(QPoint point);
     void brancher(QAction& action, void (TForm1::*commande)());

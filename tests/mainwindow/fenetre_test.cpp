@@ -8,9 +8,15 @@
 #include "mainwindow/dessin.h"
 #include "mainwindow/geometrieplateau.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QFile>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -184,4 +190,66 @@ TEST_F(Fenetre, petiteGrilleSansLigneCouranteHorsDeLaGrille) {
             EXPECT_EQ(grilleLST.ligneCourante, grilleLST.nbLignes() - 1);
         }
     }
+}
+
+// A click that a child of the window does not take, such as one on the square between the
+// move log's scroll bars or on the found-moves list, reaches the window too: it acts only on
+// the background itself, and a button acts only while the pointer is over it at the click.
+TEST_F(Fenetre, unClicNAgitQueSurLeFondEtSurLeBoutonSousLePointeur) {
+    const auto coinDesBarres = [this] {
+        for (int n = 1; n <= 12; ++n)
+            ajouterLigneLST(n, "COUP", 1, "A1", ""); // both scroll bars show
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(fenetre->LST.verticalScrollBar()->isVisible());
+        EXPECT_TRUE(fenetre->LST.horizontalScrollBar()->isVisible());
+        return fenetre->LST.geometry().bottomRight() - QPoint(3, 3);
+    };
+    // The quit button hovered last, the pointer elsewhere at the click: nothing acts.
+    const QPoint coin = coinDesBarres();
+    for (const QPoint point : {coin, fenetre->LST.geometry().center(), dehors}) {
+        SCOPED_TRACE(point.x());
+        fenetre->modeRecherche(point == fenetre->LST.geometry().center()); // the found moves
+        souris(QEvent::MouseMove, dans5);
+        ASSERT_EQ(reglagesPeau.boutonSurvole, 5);
+        cliquer(point);
+        EXPECT_TRUE(fenetre->isVisible());
+    }
+    fenetre->modeRecherche(false);
+
+    // A skin whose move log lies over the quit button: the log's corner and the found-moves
+    // list take the clicks there from the button.
+    peau.mettre("General", "Grille", "127,61,85,79");
+    ASSERT_TRUE(fenetre->chargerPeau(peau.ecrire("grille.peau"), false));
+    ASSERT_EQ(fenetre->childAt(dans5), fenetre->childAt(coinDesBarres()));
+    for (const bool trouves : {false, true}) {
+        SCOPED_TRACE(trouves);
+        fenetre->modeRecherche(trouves);
+        cliquer(dans5);
+        EXPECT_TRUE(fenetre->isVisible());
+    }
+
+    // Where no child lies over it, the button acts.
+    peau.mettre("General", "Grille", "150,150,85,79");
+    ASSERT_TRUE(fenetre->chargerPeau(peau.ecrire("mini2.peau"), false));
+    cliquer(dans5);
+    EXPECT_FALSE(fenetre->isVisible());
+}
+
+// While a box is open the window sees no move of the pointer; when it closes, the hover is
+// where the pointer is, and one click on the button now under it acts.
+TEST_F(Fenetre, apresUneBoiteLeSurvolSuitLePointeur) {
+    souris(QEvent::MouseMove, dans6);
+    ASSERT_EQ(pixel(dans6), mini::couleurBouton(6, true));
+    const QPoint ecran = fenetre->mapToGlobal(dans5);
+    quandOuvert<QMessageBox>([ecran](QMessageBox& boite) {
+        QCursor::setPos(ecran);
+        QCoreApplication::processEvents(); // what the move gives goes to the box, not the window
+        boite.button(QMessageBox::No)->click();
+    });
+    EXPECT_FALSE(fenetre->TForm1::confirmer("Vraiment ?"));
+    EXPECT_EQ(reglagesPeau.boutonSurvole, 5);
+    EXPECT_EQ(pixel(dans6), mini::couleurBouton(6, false));
+    EXPECT_EQ(pixel(dans5), mini::couleurBouton(5, true));
+    cliquer(dans5);
+    EXPECT_FALSE(fenetre->isVisible());
 }
