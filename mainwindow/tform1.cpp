@@ -446,7 +446,7 @@ void TForm1::placerGrille() {
     const RectPeau& g = reglagesPeau.grille;
     ListBox1.setGeometry(g.x, g.y, g.largeur, g.hauteur);
     LST.setGeometry(ListBox1.geometry());
-    grilleLST.lignesVisibles = g.hauteur / TableLST::hauteurLigne;
+    grilleLST.lignesVisibles = LST.lignesAffichees();
 }
 
 void TForm1::choisirCadre(bool sansCadre) {

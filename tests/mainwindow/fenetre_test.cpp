@@ -7,6 +7,7 @@
 #include "mainwindow/boutonspeau.h"
 #include "mainwindow/dessin.h"
 #include "mainwindow/geometrieplateau.h"
+#include "tools/modelepeau.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -252,4 +253,31 @@ TEST_F(Fenetre, apresUneBoiteLeSurvolSuitLePointeur) {
     EXPECT_EQ(pixel(dans5), mini::couleurBouton(5, true));
     cliquer(dans5);
     EXPECT_FALSE(fenetre->isVisible());
+}
+
+// The move log at the default skin's size and at a height where the heading and the horizontal
+// scroll bar leave three rows: the rows it counts are those its viewport shows, and the newest
+// row is in view after every move; the default skin's log shows at least six.
+TEST_F(Fenetre, leJournalGardeSaDerniereLigneEnVue) {
+    for (const int hauteur : {modele::grille.height(), 88}) {
+        SCOPED_TRACE(hauteur);
+        peau.mettre("General", "Grille",
+                    "20,20," + std::to_string(modele::grille.width()) + "," +
+                        std::to_string(hauteur));
+        ASSERT_TRUE(
+            fenetre->chargerPeau(peau.ecrire("g" + std::to_string(hauteur) + ".peau"), false));
+        QCoreApplication::processEvents();
+        const TableLST& lst = fenetre->LST;
+        ASSERT_TRUE(lst.horizontalScrollBar()->isVisible());
+        EXPECT_EQ(grilleLST.lignesVisibles, lst.viewport()->height() / TableLST::hauteurLigne);
+        if (hauteur == modele::grille.height()) {
+            EXPECT_GE(grilleLST.lignesVisibles, 6);
+        }
+        for (int n = 1; n <= 20; ++n) {
+            ajouterLigneLST(n, "COUP", 1, "A1", "");
+            QCoreApplication::processEvents();
+            const QRect derniere = lst.visualItemRect(lst.item(lst.rowCount() - 1, 0));
+            EXPECT_TRUE(lst.viewport()->rect().contains(derniere)) << n << " lignes";
+        }
+    }
 }
