@@ -18,12 +18,14 @@ LigneLST& ligneAEcrire() {
     return l.back();
 }
 
-// Keeps the last rows in view: with V rows visible the selection moves to row count - V + 2.
-// A grid lower than three rows would put it past the last row; it then stays on the last row.
+// Keeps the newest rows in view: once the data rows outnumber the V rows the grid shows, the
+// selection moves to the first of the last V rows, which the window puts at the top of its view
+// (the rule of a grid whose heading row and scroll bar each take a row's height: row count -
+// (V + 2) + 2). A grid that shows no row keeps the last row selected.
 void faireDefiler() {
-    const int n = grilleLST.nbLignes();
-    if (grilleLST.lignesVisibles <= n)
-        grilleLST.choisirLigne(n - grilleLST.lignesVisibles + 2);
+    const int donnees = grilleLST.nbLignes() - 1;
+    if (donnees > grilleLST.lignesVisibles)
+        grilleLST.choisirLigne(donnees - grilleLST.lignesVisibles + 1);
 }
 
 bool joueurEstHumain() {

@@ -19,9 +19,9 @@ public:
     // it refreshes (actualiserLST) and, when that changes its selection, runs its selection
     // handler as for a click.
     int ligneCourante = 1;
-    // Rows that fit in the window's grid (its height divided by the row height); the window
-    // sets it whenever the skin places the grid.
-    int lignesVisibles = 8;
+    // Data rows that the window's grid shows whole (below its heading row, above its
+    // horizontal scroll bar); the window sets it whenever the skin places the grid.
+    int lignesVisibles = 6;
 
     int nbLignes() const { return static_cast<int>(lignes.size()); }
     // Selects a data row; a row outside the grid selects the nearest data row.

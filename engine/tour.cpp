@@ -24,6 +24,12 @@ std::string nomDuJoueur() {
 
 } // namespace
 
+bool tourHumainEnCours() {
+    const int16_t j = partie.joueurCourant;
+    return partie.partieEnCours && !partie.retourEnCours && partie.joueurPrecedent == j && j >= 0 &&
+           j < maxJoueurs && partie.joueurs.niveaux[j] == niveauHumain;
+}
+
 void joueurSuivant(bool passe) {
     ++partie.joueurCourant;
     if (partie.joueurCourant >= partie.nbJoueurs)

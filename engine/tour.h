@@ -6,6 +6,11 @@
 
 #include <string_view>
 
+// A person's turn that the turn driver has started, in a game in progress: the only time the
+// turn commands (pass, exchange, undo, the typed move) may act. Between a move and the next
+// tick the current player's turn has not started yet, and may be the computer's.
+bool tourHumainEnCours();
+
 // The next player's turn; passe counts one more turn without a move. When one player plays
 // alone, person or computer, joueurPrecedent becomes 36 so that the turn driver starts the
 // same player's turn again.

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QSignalBlocker>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -76,9 +77,20 @@ bool TableLST::montrer(const GrilleLST& grille) {
     ligneMontree_ = ligne;
     if (n > 0) {
         setCurrentCell(ligne - 1, std::max(currentColumn(), 0));
-        scrollToItem(currentItem());
+        scrollToItem(currentItem(), PositionAtTop);
     }
     return changee;
+}
+
+int TableLST::lignesAffichees() const {
+    const int cadre = 2 * frameWidth();
+    const int barre = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    // The vertical bar counted in: the horizontal one shows once the rows outnumber the view.
+    const bool barreHorizontale = horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ||
+                                  horizontalHeader()->length() > width() - cadre - barre;
+    const int hauteur =
+        height() - cadre - horizontalHeader()->height() - (barreHorizontale ? barre : 0);
+    return std::max(0, hauteur / hauteurLigne);
 }
 
 void TableLST::ecrireCellule(int ligne, int colonne, const std::string& texte) {

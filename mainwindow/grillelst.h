@@ -18,9 +18,13 @@ public:
     ApparenceGrille apparence() const;
     void appliquer(const ApparenceGrille& apparence);
 
-    // Shows the rows of the model and selects its selected row; true when that changed the
-    // grid's selection.
+    // Shows the rows of the model and selects its selected row, at the top of the view; true
+    // when that changed the grid's selection.
     bool montrer(const GrilleLST& grille);
+    // The data rows that the grid's viewport shows whole at its present size: what is left below
+    // the heading and the frame once the horizontal scroll bar has taken its height, as it does
+    // whenever the columns are wider than the grid. Known before the grid is ever laid out.
+    int lignesAffichees() const;
 
 signals:
     // The user selected a data row (numbered as in the model, from 1).

@@ -3,8 +3,10 @@
 #include "engine/globales.h"
 #include "mainwindow/reglagesfenetre.h"
 #include "mainwindow/tform1.h"
+#include "mainwindow/traductionsqt.h"
 
 #include <QApplication>
+#include <QTranslator>
 
 #include <cstdlib>
 
@@ -14,6 +16,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication application(argc, argv);
     QApplication::setApplicationName("Mozalik");
+    QTranslator traductionsQt;
+    installerTraductionsQt(traductionsQt);
     initGlobales();
     int code = EXIT_FAILURE;
     {

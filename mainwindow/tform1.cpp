@@ -14,6 +14,7 @@
 #include "engine/echange.h"
 #include "engine/modetest.h"
 #include "engine/pilote.h"
+#include "engine/tour.h"
 #include "mainwindow/coupsaisi.h"
 #include "mainwindow/nouvellepartie.h"
 #include "mainwindow/quejouezvous.h"
@@ -241,12 +242,14 @@ void TForm1::PopPasserClick() {
 }
 
 void TForm1::EchangerClick() {
-    echangerLettres();
+    if (tourHumainEnCours())
+        echangerLettres();
 }
 
 void TForm1::PopRevenirClick() {
-    // In duplicate mode this is the duplicate recap, whose window is not there yet.
-    if (!partie.duplicate)
+    // In duplicate mode this is the duplicate recap, reachable between turns; its window is not
+    // there yet.
+    if (!partie.duplicate && tourHumainEnCours())
         revenirEnArriere();
 }
 
@@ -354,6 +357,8 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::PasserClick() {
+    if (!tourHumainEnCours())
+        return;
     if (partie.duplicate) {
         // The duplicate entry window is not there yet: nothing can be typed.
         return;
@@ -404,7 +409,7 @@ void TForm1::placerGrille() {
     const RectPeau& g = reglagesPeau.grille;
     ListBox1.setGeometry(g.x, g.y, g.largeur, g.hauteur);
     LST.setGeometry(ListBox1.geometry());
-    grilleLST.lignesVisibles = g.hauteur / TableLST::hauteurLigne;
+    grilleLST.lignesVisibles = LST.lignesAffichees();
 }
 
 void TForm1::choisirCadre(bool sansCadre) {
@@ -609,17 +614,30 @@ void TForm1::closeEvent(QCloseEvent* evenement) {
     evenement->accept();
 }
 
+bool TForm1::event(QEvent* evenement) {
+    // A modal box has closed: the pointer may have moved while it was open, unseen here. Boxes
+    // also close while a skin loads, the window hidden, its buttons and board not yet set.
+    if (evenement->type() == QEvent::WindowUnblocked && isVisible() && peauEnService)
+        executer([this] { suivreSouris(mapFromGlobal(QCursor::pos())); });
+    return QWidget::event(evenement);
+}
+
 void TForm1::mouseMoveEvent(QMouseEvent* evenement) {
     // An image that could not be read is told once; the button keeps its look.
-    executer([this, point = evenement->position().toPoint()] {
-        survolerBoutons(point);
-        suivreCase(point);
-    });
+    executer([this, point = evenement->position().toPoint()] { suivreSouris(point); });
 }
 
 void TForm1::mouseReleaseEvent(QMouseEvent* evenement) {
-    if (evenement->button() == Qt::LeftButton && rect().contains(evenement->position().toPoint()))
-        executer([this] { imgFondsClick(); });
+    const QPoint point = evenement->position().toPoint();
+    // A click that a child (the move log's scroll corner, the found-moves list) did not take
+    // comes here too: only a click on the background itself acts.
+    if (evenement->button() != Qt::LeftButton || !rect().contains(point) || childAt(point))
+        return;
+    executer([this, point] {
+        // The button and the square under the pointer at the click, whatever the last move left.
+        suivreSouris(point);
+        imgFondsClick();
+    });
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* evenement) {
@@ -635,9 +653,13 @@ void TForm1::imgFondsClick() {
     // Duplicate moves are typed in their own window; solving mode is not there yet.
     if (partie.duplicate || partie.modeResolution)
         return;
-    if (!partie.partieEnCours || partie.joueurs.niveaux[partie.joueurCourant] != niveauHumain)
-        return;
-    jouerCoupSaisi(this);
+    if (tourHumainEnCours())
+        jouerCoupSaisi(this);
+}
+
+void TForm1::suivreSouris(QPoint point) {
+    survolerBoutons(point);
+    suivreCase(point);
 }
 
 void TForm1::suivreCase(QPoint point) {

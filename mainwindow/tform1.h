@@ -181,6 +181,7 @@ public:
     QAction Quitter1{this};
 
 protected:
+    bool event(QEvent* evenement) override;
     void paintEvent(QPaintEvent* evenement) override;
     void closeEvent(QCloseEvent* evenement) override;
     void mouseMoveEvent(QMouseEvent* evenement) override;
@@ -197,6 +198,8 @@ private:
     // The menu's items in display order, with their texts, commands and first state.
     std::vector<ElementMenu> elementsMenu();
     void construireMenu();
+    // The hover follows the pointer at point: the skin button under it, then the board square.
+    void suivreSouris(QPoint point);
     // The board square under the mouse (caseSurvolee).
     void suivreCase(QPoint point);
 

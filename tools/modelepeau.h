@@ -35,20 +35,31 @@ constexpr int indiceAutre = 41;
 constexpr QSize cellules[8] = {{cote, cote}, {cote, cote}, {cote, cote}, {14, 22},
                                {12, 22},     {26, 28},     {14, 22},     {14, 22}};
 
-// Text areas and counters.
+// The header, right of the title: the current player's name, then the second text area.
+constexpr QRect joueurEnCours{190, 8, 180, 22};
+constexpr QRect texte2{380, 10, 194, 18};
+// The message area under the board.
 constexpr QRect texte1{16, 454, 402, 18};
-constexpr QRect texte2{190, 10, 232, 18};
-constexpr QRect joueurEnCours{436, 40, 188, 22};
-constexpr QRect lettresJoueurEnCours{436, 66, 188, 28};
-constexpr QPoint total{440, 118};
-constexpr QPoint chrono{512, 118};
-constexpr QPoint reste{574, 118};
-constexpr QRect saisie{436, 352, 188, 22};
-constexpr QRect grille{436, 380, 188, 92};
+
+// The right-hand column, from the top: the current rack, the counters, the players' boxes, the
+// two rows of buttons, the move log.
+constexpr QRect panneauNom{186, 5, 188, 28};
+constexpr QRect panneauReglette{432, 36, 196, 36};
+constexpr QRect panneauCompteurs{432, 76, 196, 48};
+constexpr QRect panneauJoueurs{432, 128, 196, 124};
+constexpr QRect panneauJournal{432, 316, 196, 160};
+
+constexpr QRect lettresJoueurEnCours{436, 40, 188, 28};
+constexpr int hautLibelles = 78; // TOTAL, TEMPS, SAC
+constexpr QPoint total{440, 94};
+constexpr QPoint chrono{512, 94};
+constexpr QPoint reste{574, 94};
+// The move log shows six rows below its heading, above its horizontal scroll bar.
+constexpr QRect grille{436, 320, 188, 152};
 
 // Player k's boxes.
 constexpr int hautJoueur(int k) {
-    return 156 + 31 * k;
+    return 131 + 30 * k;
 }
 constexpr QRect nomJoueur(int k) {
     return {440, hautJoueur(k), 128, 15};
@@ -66,9 +77,13 @@ struct Bouton {
     QRect place;
     bool contours;
 };
-constexpr Bouton boutons[7] = {{{436, 288, 60, 26}, false}, {{500, 288, 62, 26}, false},
-                               {{566, 288, 58, 26}, false}, {{436, 320, 92, 26}, true},
-                               {{532, 320, 92, 26}, true},  {{606, 8, 22, 22}, true},
+constexpr Bouton boutons[7] = {{{436, 256, 60, 26}, false}, {{500, 256, 62, 26}, false},
+                               {{566, 256, 58, 26}, false}, {{436, 286, 92, 26}, true},
+                               {{532, 286, 92, 26}, true},  {{606, 8, 22, 22}, true},
                                {{580, 8, 22, 22}, true}};
+
+// The solving-mode entry: it shows only in solving mode, where the first row's buttons (pass,
+// exchange, undo) are neither drawn nor active, so it takes their place.
+constexpr QRect saisie{436, 258, 188, 22};
 
 } // namespace modele

@@ -357,14 +357,14 @@ QImage imageFond_(const QImage (&cases)[6], const QImage& titre) {
     p.drawRoundedRect(QRectF(modele::texte1).adjusted(-6, -3, 6, 3), 4, 4);
     p.drawImage(modele::x0, 7, titre);
 
-    // The right-hand column: current player, counters, players, entry and move log.
-    panneau(p, {432, 36, 196, 60}, fondPanneau);
-    panneau(p, {432, 100, 196, 48}, fondPanneau);
-    panneau(p, {432, 152, 196, 130}, fondPanneau);
-    panneau(p, {432, 348, 196, 128}, fondPanneau);
-    libelleCentre(p, {436, 102, 64, 13}, "TOTAL");
-    libelleCentre(p, {506, 102, 54, 13}, "TEMPS");
-    libelleCentre(p, {568, 102, 54, 13}, "SAC");
+    // The current player's name in the header; the right-hand column: rack, counters,
+    // players and move log.
+    for (const QRect& r : {modele::panneauNom, modele::panneauReglette, modele::panneauCompteurs,
+                           modele::panneauJoueurs, modele::panneauJournal})
+        panneau(p, r, fondPanneau);
+    libelleCentre(p, {436, modele::hautLibelles, 64, 13}, "TOTAL");
+    libelleCentre(p, {506, modele::hautLibelles, 54, 13}, "TEMPS");
+    libelleCentre(p, {568, modele::hautLibelles, 54, 13}, "SAC");
     ecranDe(p, modele::total, 4);
     ecranDe(p, modele::chrono, 3);
     ecranDe(p, modele::reste, 3);
@@ -686,7 +686,6 @@ QImage apercu(const Images& liste) {
     p.drawText(modele::texte1, Qt::AlignLeft | Qt::AlignTop, "L*2, M*1 (64)");
     p.setPen(libelle);
     p.drawText(modele::texte2, Qt::AlignLeft | Qt::AlignTop, "mozalikf.dat,pb.bst");
-    p.fillRect(modele::saisie, Qt::white);
     p.fillRect(modele::grille, QColor(0x1b, 0x27, 0x36));
     p.end();
     const QImage fond = trouver("fond");

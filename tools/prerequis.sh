@@ -2,8 +2,9 @@
 # Installs the Debian packages that the build, the game and the tests need, when missing.
 set -euo pipefail
 
-paquets=(g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins libzip-dev wfrench fonts-dejavu-core
-         libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format)
+paquets=(g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libzip-dev
+         wfrench fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+         clang-format)
 
 manquants=()
 for p in "${paquets[@]}"; do

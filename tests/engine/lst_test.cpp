@@ -61,11 +61,11 @@ TEST_F(Grille, laSelectionSuitLesDernieresLignesSansSortirDeLaGrille) {
         int lignesAjoutees;
         int ligneAttendue;
     } cas[] = {
-        {4, 2, 1},  // rows 1 and 2 fit
-        {4, 3, 2},  // 4 rows (heading included) fill a grid of 4
-        {4, 10, 9}, // 11 rows: 11 - 4 + 2
-        {3, 5, 5},  // the last row exactly
-        {2, 5, 5},  // too low a grid: the last row, not past it
+        {2, 2, 1},  // rows 1 and 2 fit
+        {2, 3, 2},  // rows 2 and 3 fill the view
+        {2, 10, 9}, // rows 9 and 10
+        {1, 5, 5},  // the last row exactly
+        {0, 5, 5},  // a grid that shows no row: the last row, not past it
         {0, 1, 1},
     };
     for (const Cas& c : cas) {

@@ -12,6 +12,7 @@
 #include "engine/modetest.h"
 #include "engine/pilote.h"
 #include "engine/saisiedp.h"
+#include "engine/tour.h"
 #include "engine/verifcoup.h"
 #include "platform/horloge.h"
 #include "tourdetest.h"
@@ -72,10 +73,7 @@ int jusquAuBout(IhmFactice& fenetre, Personne* personne) {
         EXPECT_NO_FATAL_FAILURE(verifierEtat());
         if (::testing::Test::HasFatalFailure())
             return pas;
-        const bool tourHumain = partie.partieEnCours &&
-                                partie.joueurPrecedent == partie.joueurCourant &&
-                                partie.joueurs.niveaux[partie.joueurCourant] == niveauHumain;
-        if (tourHumain && personne) {
+        if (tourHumainEnCours() && personne) {
             personne->jouer();
             EXPECT_NO_FATAL_FAILURE(verifierEtat());
         }

@@ -71,7 +71,7 @@ TEST_F(ChargementPeau, peauChargeeDessineeEtPartieRemiseAZero) {
     EXPECT_FALSE(fenetre->Timer1.isActive());
     EXPECT_EQ(fenetre->LST.geometry(), mini::grille);
     EXPECT_EQ(fenetre->ListBox1.geometry(), mini::grille);
-    EXPECT_EQ(grilleLST.lignesVisibles, 4);
+    EXPECT_EQ(grilleLST.lignesVisibles, fenetre->LST.lignesAffichees());
     EXPECT_EQ(fenetre->Edit1.maxLength(), 7);
     EXPECT_EQ(fenetre->windowTitle(), "Mozalik v3.6 (pb.bst)");
 

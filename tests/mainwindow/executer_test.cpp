@@ -4,7 +4,6 @@
 #include "engine/partie.h"
 #include "fenetretest.h"
 #include "mainwindow/executer.h"
-#include "mainwindow/reglagespeau.h"
 #include "mainwindow/saisiejoueurs.h"
 
 #include <QApplication>
@@ -79,8 +78,7 @@ TEST_F(Executer, uneCommandeQuiEchoueLaissePartieEnCours) {
         {"menu", "afficherPlateau", [](FenetreDeTest& f) { f.PopPasser.trigger(); }},
         {"bouton Passer", "afficherPlateau",
          [](FenetreDeTest& f) {
-             reglagesPeau.boutonSurvole = 0;
-             const QPointF point(1, 1);
+             const QPointF point(mini::bouton0 + QPoint(1, 1)); // active in a person's turn
              QMouseEvent lache(QEvent::MouseButtonRelease, point, f.mapToGlobal(point),
                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
              QApplication::sendEvent(&f, &lache);

@@ -7,10 +7,17 @@
 #include "mainwindow/boutonspeau.h"
 #include "mainwindow/dessin.h"
 #include "mainwindow/geometrieplateau.h"
+#include "tools/modelepeau.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QFile>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -182,6 +189,95 @@ TEST_F(Fenetre, petiteGrilleSansLigneCouranteHorsDeLaGrille) {
             EXPECT_GE(fenetre->LST.currentRow(), 0);
             EXPECT_LT(fenetre->LST.currentRow(), fenetre->LST.rowCount());
             EXPECT_EQ(grilleLST.ligneCourante, grilleLST.nbLignes() - 1);
+        }
+    }
+}
+
+// A click that a child of the window does not take, such as one on the square between the
+// move log's scroll bars or on the found-moves list, reaches the window too: it acts only on
+// the background itself, and a button acts only while the pointer is over it at the click.
+TEST_F(Fenetre, unClicNAgitQueSurLeFondEtSurLeBoutonSousLePointeur) {
+    const auto coinDesBarres = [this] {
+        for (int n = 1; n <= 12; ++n)
+            ajouterLigneLST(n, "COUP", 1, "A1", ""); // both scroll bars show
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(fenetre->LST.verticalScrollBar()->isVisible());
+        EXPECT_TRUE(fenetre->LST.horizontalScrollBar()->isVisible());
+        return fenetre->LST.geometry().bottomRight() - QPoint(3, 3);
+    };
+    // The quit button hovered last, the pointer elsewhere at the click: nothing acts.
+    const QPoint coin = coinDesBarres();
+    for (const QPoint point : {coin, fenetre->LST.geometry().center(), dehors}) {
+        SCOPED_TRACE(point.x());
+        fenetre->modeRecherche(point == fenetre->LST.geometry().center()); // the found moves
+        souris(QEvent::MouseMove, dans5);
+        ASSERT_EQ(reglagesPeau.boutonSurvole, 5);
+        cliquer(point);
+        EXPECT_TRUE(fenetre->isVisible());
+    }
+    fenetre->modeRecherche(false);
+
+    // A skin whose move log lies over the quit button: the log's corner and the found-moves
+    // list take the clicks there from the button.
+    peau.mettre("General", "Grille", "127,61,85,79");
+    ASSERT_TRUE(fenetre->chargerPeau(peau.ecrire("grille.peau"), false));
+    ASSERT_EQ(fenetre->childAt(dans5), fenetre->childAt(coinDesBarres()));
+    for (const bool trouves : {false, true}) {
+        SCOPED_TRACE(trouves);
+        fenetre->modeRecherche(trouves);
+        cliquer(dans5);
+        EXPECT_TRUE(fenetre->isVisible());
+    }
+
+    // Where no child lies over it, the button acts.
+    peau.mettre("General", "Grille", "150,150,85,79");
+    ASSERT_TRUE(fenetre->chargerPeau(peau.ecrire("mini2.peau"), false));
+    cliquer(dans5);
+    EXPECT_FALSE(fenetre->isVisible());
+}
+
+// While a box is open the window sees no move of the pointer; when it closes, the hover is
+// where the pointer is, and one click on the button now under it acts.
+TEST_F(Fenetre, apresUneBoiteLeSurvolSuitLePointeur) {
+    souris(QEvent::MouseMove, dans6);
+    ASSERT_EQ(pixel(dans6), mini::couleurBouton(6, true));
+    const QPoint ecran = fenetre->mapToGlobal(dans5);
+    quandOuvert<QMessageBox>([ecran](QMessageBox& boite) {
+        QCursor::setPos(ecran);
+        QCoreApplication::processEvents(); // what the move gives goes to the box, not the window
+        boite.button(QMessageBox::No)->click();
+    });
+    EXPECT_FALSE(fenetre->TForm1::confirmer("Vraiment ?"));
+    EXPECT_EQ(reglagesPeau.boutonSurvole, 5);
+    EXPECT_EQ(pixel(dans6), mini::couleurBouton(6, false));
+    EXPECT_EQ(pixel(dans5), mini::couleurBouton(5, true));
+    cliquer(dans5);
+    EXPECT_FALSE(fenetre->isVisible());
+}
+
+// The move log at the default skin's size and at a height where the heading and the horizontal
+// scroll bar leave three rows: the rows it counts are those its viewport shows, and the newest
+// row is in view after every move; the default skin's log shows at least six.
+TEST_F(Fenetre, leJournalGardeSaDerniereLigneEnVue) {
+    for (const int hauteur : {modele::grille.height(), 88}) {
+        SCOPED_TRACE(hauteur);
+        peau.mettre("General", "Grille",
+                    "20,20," + std::to_string(modele::grille.width()) + "," +
+                        std::to_string(hauteur));
+        ASSERT_TRUE(
+            fenetre->chargerPeau(peau.ecrire("g" + std::to_string(hauteur) + ".peau"), false));
+        QCoreApplication::processEvents();
+        const TableLST& lst = fenetre->LST;
+        ASSERT_TRUE(lst.horizontalScrollBar()->isVisible());
+        EXPECT_EQ(grilleLST.lignesVisibles, lst.viewport()->height() / TableLST::hauteurLigne);
+        if (hauteur == modele::grille.height()) {
+            EXPECT_GE(grilleLST.lignesVisibles, 6);
+        }
+        for (int n = 1; n <= 20; ++n) {
+            ajouterLigneLST(n, "COUP", 1, "A1", "");
+            QCoreApplication::processEvents();
+            const QRect derniere = lst.visualItemRect(lst.item(lst.rowCount() - 1, 0));
+            EXPECT_TRUE(lst.viewport()->rect().contains(derniere)) << n << " lignes";
         }
     }
 }

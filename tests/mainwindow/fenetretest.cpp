@@ -9,6 +9,8 @@
 #include "peautest.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QMouseEvent>
 
 #include <algorithm>
 #include <stdexcept>
@@ -78,7 +80,8 @@ bool FenetreDeTest::confirmer(const std::string& texte) {
     return reponse;
 }
 
-bool FenetreDeTest::saisirTexte(const std::string&, const std::string&, std::string& texte) {
+bool FenetreDeTest::saisirTexte(const std::string& titre, const std::string&, std::string& texte) {
+    invites.push_back(titre);
     if (saisies.empty())
         return false;
     texte = saisies.front();
@@ -239,6 +242,20 @@ AvecFenetre::~AvecFenetre() {
     remettreAZeroPeau();
     remettreReglagesFenetre();
     initGlobales();
+}
+
+void AvecFenetre::cliquer(QPoint point) {
+    QWidget* cible = fenetre->childAt(point);
+    if (!cible)
+        cible = fenetre.get();
+    const QPoint local = cible->mapFrom(fenetre.get(), point);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons tenus =
+            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        QMouseEvent evenement(type, local, cible->mapToGlobal(local), Qt::LeftButton, tenus,
+                              Qt::NoModifier);
+        QCoreApplication::sendEvent(cible, &evenement);
+    }
 }
 
 QRgb AvecFenetre::pixelCase(int ligne, int colonne, int dx, int dy) const {

@@ -20,13 +20,15 @@
 #include <utility>
 #include <vector>
 
-// Boxes answered from scripts and recorded; the skin dialog answers fichierPeau.
+// Boxes answered from scripts and recorded (TForm1:: reaches the real ones); the skin dialog
+// answers fichierPeau.
 class FenetreDeTest : public TForm1 {
 public:
     std::vector<std::string> messages;  // message boxes, in order
     std::vector<std::string> questions; // Yes/No boxes, in order
     std::deque<bool> reponses;          // "No" when empty
-    std::deque<std::string> saisies;    // answers to the input boxes; cancelled when empty
+    std::vector<std::string> invites;   // input boxes, by title, in order
+    std::deque<std::string> saisies;    // their answers; cancelled when empty
     std::optional<std::string> fichierPeau;
 
     void afficherMessage(const std::string& texte) override { messages.push_back(texte); }
@@ -122,6 +124,9 @@ protected:
 
     // The pixel of the window's picture.
     QRgb pixel(QPoint p) const { return fenetre->imgFonds.pixel(p); }
+    // A left click at a point of the window, delivered as the platform delivers it: to the
+    // widget under the point, from which Qt passes it up when that widget does not take it.
+    void cliquer(QPoint point);
     // The pixel at (dx, dy) of the board square of row and column (from 1).
     QRgb pixelCase(int ligne, int colonne, int dx, int dy) const;
 

@@ -1,14 +1,20 @@
 // A new game set up in the players dialog and played by the turn driver, and the pass command.
 
+#include "engine/historique.h"
 #include "engine/lst.h"
 #include "engine/partie.h"
 #include "engine/pilote.h"
 #include "engine/reglages.h"
+#include "engine/tour.h"
 #include "fenetretest.h"
+#include "mainwindow/geometrieplateau.h"
+#include "mainwindow/quejouezvous.h"
 #include "mainwindow/reglagespeau.h"
 #include "mainwindow/saisiejoueurs.h"
+#include "support/etatdujeu.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -195,6 +201,78 @@ TEST_F(NouvellePartie, deuxPersonnesQuiPassentFinissentLaPartie) {
     fenetre->Timer1Timer(); // two turns without a move: the end
     EXPECT_FALSE(partie.partieEnCours);
     EXPECT_FALSE(fenetre->Timer1.isActive());
+}
+
+// Between a move and the tick that starts the next turn, the turn commands act for nobody,
+// however they are reached: not for the computer whose turn comes, nor for the person before
+// the turn driver has started hers (no search, no clock yet).
+TEST_F(NouvellePartie, entreUnCoupEtLeTicLesCommandesDuTourNeFontRien) {
+    commencer({{typeHumain, "Anne"}, {typeOrdinateur, "", 2}});
+    for (int i = 0; i < 3 && !tourHumainEnCours(); ++i)
+        fenetre->Timer1Timer();
+    ASSERT_TRUE(tourHumainEnCours());
+    const auto premiereLettre = [] { return std::string(1, partie.joueurs.reglettesTexte[0][0]); };
+    fenetre->saisies = {premiereLettre()};
+    fenetre->EchangerClick(); // Anne's turn ends; the computer's has not started
+    ASSERT_EQ(historique.size(), 2u);
+
+    // A typed-move window that opens is closed at once, and noted.
+    bool saisieOuverte = false;
+    QTimer fermeture;
+    QObject::connect(&fermeture, &QTimer::timeout, [&] {
+        if (FQJouezVous && FQJouezVous->isVisible()) {
+            saisieOuverte = true;
+            FQJouezVous->Button2.click();
+        }
+    });
+    fermeture.start(0);
+    const QPoint caseCentrale = origineCase(8, 8) + QPoint(2, 2);
+    QMouseEvent survol(QEvent::MouseMove, caseCentrale, fenetre->mapToGlobal(caseCentrale),
+                       Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    const std::pair<const char*, std::function<void()>> commandes[] = {
+        {"passer", [&] { fenetre->PasserClick(); }},
+        {"Alt+P", [&] { fenetre->PopPasser.trigger(); }},
+        {"bouton 0", [&] { fenetre->actionBouton(0); }},
+        {"échanger", [&] { fenetre->EchangerClick(); }},
+        {"bouton 1", [&] { fenetre->actionBouton(1); }},
+        {"revenir", [&] { fenetre->PopRevenirClick(); }},
+        {"bouton 2", [&] { fenetre->actionBouton(2); }},
+        {"clic sur le plateau", [&] { cliquer(caseCentrale); }},
+    };
+    for (const char* attente : {"le tour de l'ordinateur", "le tour d'Anne"}) {
+        SCOPED_TRACE(attente);
+        ASSERT_TRUE(partie.partieEnCours);
+        ASSERT_FALSE(tourHumainEnCours());
+        QCoreApplication::sendEvent(fenetre.get(), &survol); // the square clicked, hovered
+        const EtatDuJeu avant = etatDuJeu("");
+        for (const auto& [nom, commande] : commandes) {
+            SCOPED_TRACE(nom);
+            fenetre->saisies = {premiereLettre()};
+            fenetre->invites.clear();
+            fenetre->messages.clear();
+            commande();
+            EXPECT_EQ(differences(avant, etatDuJeu("")), "");
+            EXPECT_TRUE(fenetre->invites.empty());
+            EXPECT_TRUE(fenetre->messages.empty());
+            EXPECT_FALSE(saisieOuverte);
+        }
+        fenetre->Timer1Timer(); // the computer plays, then Anne's turn is the next to start
+    }
+    EXPECT_TRUE(tourHumainEnCours());
+}
+
+// Passes between two ticks do not pile up: the end comes after one move-less turn per player.
+TEST_F(NouvellePartie, desPassesEntreDeuxTicsNeRetardentPasLaFin) {
+    commencer({{typeHumain, "Anne"}, {typeHumain, "Luc"}});
+    fenetre->Timer1Timer();
+    for (int i = 0; i < 5; ++i)
+        fenetre->PasserClick(); // only the first acts: Luc's turn has not started
+    EXPECT_EQ(partie.nbPasses, 1);
+    EXPECT_EQ(grilleLST.nbLignes(), 2);
+    fenetre->Timer1Timer(); // Luc's turn
+    fenetre->PasserClick();
+    fenetre->Timer1Timer(); // two turns without a move: the end
+    EXPECT_FALSE(partie.partieEnCours);
 }
 
 TEST_F(NouvellePartie, auBoutDuTempsLaPersonnePasse) {

@@ -176,6 +176,38 @@ TEST_F(PeauDefaut, boutonsEtPlateauDansLeContour) {
     EXPECT_FALSE(zones.intersects(plateau));
 }
 
+// The areas as the model lays them, none over another or over a button; the solving-mode entry
+// lies over the buttons of a game's turn, never shown with it, and over nothing else.
+TEST_F(PeauDefaut, lesZonesNeSeChevauchentPas) {
+    ASSERT_TRUE(lire("mozalik640_480.peau").complete);
+    const ReglagesPeau& r = reglagesPeau;
+    EXPECT_EQ(rectDe(r.grille), modele::grille);
+    EXPECT_EQ(rectDe(r.rectJoueurEnCours), modele::joueurEnCours);
+    EXPECT_EQ(rectDe(r.texte2), modele::texte2);
+    EXPECT_EQ(QSize(r.largeurSaisie, r.hauteurSaisie), modele::saisie.size());
+    std::vector<std::pair<std::string, QRegion>> zones = {
+        {"texte1", rectDe(r.texte1)},
+        {"texte2", rectDe(r.texte2)},
+        {"joueur en cours", rectDe(r.rectJoueurEnCours)},
+        {"reglette", rectDe(r.rectLettresJoueurEnCours)},
+        {"grille", rectDe(r.grille)}};
+    for (int k = 0; k < 4; ++k)
+        for (const auto& [nom, rect] : {std::pair{"nom", r.rectNom[k]},
+                                        {"score", r.rectScore[k]},
+                                        {"lettres", r.rectLettres[k]}})
+            zones.emplace_back(nom + std::to_string(k), rectDe(rect));
+    for (int i = 0; i < nbBoutons; ++i)
+        zones.emplace_back("bouton " + std::to_string(i), r.boutons[i].region);
+    QRegion tout;
+    for (const auto& [nom, zone] : zones) {
+        EXPECT_FALSE(zone.intersects(tout)) << nom;
+        tout += zone;
+    }
+    const QRegion tourDeJeu = r.boutons[0].region + r.boutons[1].region + r.boutons[2].region;
+    EXPECT_TRUE(QRegion(modele::saisie).intersects(tourDeJeu));
+    EXPECT_FALSE(QRegion(modele::saisie).intersects(tout - tourDeJeu));
+}
+
 TEST_F(PeauDefaut, archiveCommeDossier) {
     const Empreinte dossier = empreinte(lire("mozalik640_480.peau"));
     remettreAZeroPeau();
