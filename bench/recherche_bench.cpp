@@ -1,8 +1,10 @@
-// The search of a person's turn, at full strength, on the mid-game positions of the frozen
-// results (tests/data/positions.txt) with the default word list: racks of 7 letters without a
-// blank, and racks with two blanks. Each iteration searches the next position of its group;
-// the counters give the median and the slowest search, and how much the peak memory grew
-// while searching.
+// The search of a person's turn, at full strength, on the positions of the frozen results with
+// the default word list: in the middle of a game (tests/data/positions.txt, 15 to 60 tiles on
+// the board) racks of 7 letters without a blank, with one (the racks without a blank, their last
+// letter made a blank, and the racks drawn with one) and with two; late in a game
+// (tests/data/positionstardives.txt, 60 tiles or more) the racks without a blank. Each iteration
+// searches the next position of its group; the counters give the median and the slowest search,
+// and how much the peak memory grew while searching.
 
 #include "bench/positions.h"
 #include "engine/dicopartie.h"
@@ -18,6 +20,8 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -38,34 +42,55 @@ int lettresPosees(const Position& p) {
     return n;
 }
 
-// The rules and the list loaded once; the positions of the frozen results.
-const std::vector<Position>& positions() {
-    static const std::vector<Position> toutes = [] {
+size_t blancs(const std::string& reglette) {
+    return static_cast<size_t>(std::count(reglette.begin(), reglette.end(), '?'));
+}
+
+// The rules and the list loaded once; the positions of a file of the frozen results.
+std::vector<Position> lire(const char* nom) {
+    std::string texte;
+    std::vector<Position> lues;
+    std::string erreur;
+    if (lireFichier(std::string(MOZALIK_SOURCE_DIR "/tests/data/") + nom, texte) != Lecture::lu ||
+        !lirePositions(texte, lues, erreur))
+        std::abort();
+    for (Position& p : lues)
+        p.niveau = niveauExcellent;
+    return lues;
+}
+
+const std::vector<Position>& positions(const char* nom) {
+    static const bool pret = [] {
         initGlobales();
         if (!lireReglesPeau(FichierIni(MOZALIK_SOURCE_DIR "/tests/data/regles.peau")))
             std::abort();
         dicoPartie.chargerDico(MOZALIK_DICO_DEFAUT);
-        std::string texte;
-        std::vector<Position> lues;
-        std::string erreur;
-        if (dicoPartie.nomDico != MOZALIK_DICO_DEFAUT ||
-            lireFichier(MOZALIK_SOURCE_DIR "/tests/data/positions.txt", texte) != Lecture::lu ||
-            !lirePositions(texte, lues, erreur))
-            std::abort();
-        for (Position& p : lues)
-            p.niveau = niveauExcellent;
-        return lues;
+        return dicoPartie.nomDico == MOZALIK_DICO_DEFAUT;
     }();
-    return toutes;
+    if (!pret)
+        std::abort();
+    static const std::vector<Position> milieu = lire("positions.txt");
+    static const std::vector<Position> fin = lire("positionstardives.txt");
+    return std::string_view(nom) == "positions.txt" ? milieu : fin;
 }
 
-void chercher(benchmark::State& etat, const std::function<bool(const std::string&)>& reglette) {
-    std::vector<const Position*> groupe;
-    for (const Position& p : positions()) {
+// The positions of the middle of a game with racks of 7 letters, as the rack filter makes them
+// (an empty rack leaves the position out).
+std::vector<Position> milieuDePartie(const std::function<std::string(const std::string&)>& rack) {
+    std::vector<Position> groupe;
+    for (const Position& p : positions("positions.txt")) {
         const int posees = lettresPosees(p);
-        if (posees >= 15 && posees <= 60 && reglette(p.reglette))
-            groupe.push_back(&p);
+        if (posees < 15 || posees > 60 || p.reglette.size() != 7)
+            continue;
+        Position q = p;
+        q.reglette = rack(p.reglette);
+        if (!q.reglette.empty())
+            groupe.push_back(q);
     }
+    return groupe;
+}
+
+void chercher(benchmark::State& etat, const std::vector<Position>& groupe) {
     if (groupe.empty()) {
         etat.SkipWithError("aucune position");
         return;
@@ -74,7 +99,7 @@ void chercher(benchmark::State& etat, const std::function<bool(const std::string
     std::vector<double> durees;
     size_t i = 0;
     for (auto _ : etat) {
-        installerPosition(*groupe[i++ % groupe.size()]);
+        installerPosition(groupe[i++ % groupe.size()]);
         const auto debut = std::chrono::steady_clock::now();
         chercherPosition();
         durees.push_back(
@@ -89,15 +114,29 @@ void chercher(benchmark::State& etat, const std::function<bool(const std::string
 }
 
 void septLettresSansBlanc(benchmark::State& etat) {
-    chercher(etat, [](const std::string& r) {
-        return r.size() == 7 && r.find('?') == std::string::npos;
-    });
+    chercher(etat, milieuDePartie([](const std::string& r) { return blancs(r) == 0 ? r : ""; }));
 }
 BENCHMARK(septLettresSansBlanc)->Unit(benchmark::kMillisecond);
 
+void unBlanc(benchmark::State& etat) {
+    chercher(etat, milieuDePartie([](const std::string& r) {
+                 return blancs(r) == 0 ? r.substr(0, 6) + "?" : blancs(r) == 1 ? r : "";
+             }));
+}
+BENCHMARK(unBlanc)->Unit(benchmark::kMillisecond);
+
 void deuxBlancs(benchmark::State& etat) {
-    chercher(etat, [](const std::string& r) { return std::count(r.begin(), r.end(), '?') == 2; });
+    chercher(etat, milieuDePartie([](const std::string& r) { return blancs(r) == 2 ? r : ""; }));
 }
 BENCHMARK(deuxBlancs)->Unit(benchmark::kMillisecond);
+
+void finDePartieSansBlanc(benchmark::State& etat) {
+    std::vector<Position> groupe;
+    for (const Position& p : positions("positionstardives.txt"))
+        if (lettresPosees(p) >= 60 && blancs(p.reglette) == 0)
+            groupe.push_back(p);
+    chercher(etat, groupe);
+}
+BENCHMARK(finDePartieSansBlanc)->Unit(benchmark::kMillisecond);
 
 } // namespace
