@@ -10,6 +10,8 @@
 
 #include "engine/plateaux.h"
 
+class solution;
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -120,11 +122,30 @@ public:
         uint32_t suivants; // the codes that may follow it and that the rack can still lay
         uint8_t entree;    // its last letter as stacked (0 for the empty part)
         uint8_t longueur;
+        uint32_t fin; // index past the parts that extend it: an anchor with no room goes there
     };
+    // In the order of the walk, each part followed by its longer parts up to fin.
     std::vector<PartieGauche> partiesGauches;
     enum class EtatPartiesGauches { aLister, listees, tropNombreuses };
     EtatPartiesGauches etatPartiesGauches = EtatPartiesGauches::aLister;
     size_t capacitePartiesGauches = 16384;
+    // The anchors of a search, visited by falling bound: the most a move found at the anchor may
+    // score. An anchor whose bound is below the best score found is passed over. rangAncre is
+    // the anchor's place in the order of discovery, coupsAncre counts the moves found there.
+    struct Ancre {
+        int32_t borne;
+        uint32_t rang;
+        uint8_t vertical;
+        uint8_t ligne;
+        uint8_t position;
+        uint8_t precedente;
+    };
+    Ancre ancres[2 * taillePlateau * taillePlateau] = {};
+    int nbAncres = 0;
+    uint32_t rangAncre = 0;
+    uint32_t coupsAncre = 0;
+    bool bornesSures = false; // the skin's values and multipliers let bounds be computed
+    int32_t meilleuresValeurs[maxLettres + 1] = {}; // entry k: the rack's k highest values
 
     std::string nomDico; // the loaded file; empty before the first load
 
@@ -204,6 +225,13 @@ private:
     bool listerPartiesGauches(uint32_t arc, int limite);
     void parcourirPartiesGauches(int limite);
     void traiterAncre(int ancre, int ancrePrecedente);
+    void choisirVue(bool vertical);
+    void choisirLigne(int ligne);
+    void releverAncres(bool vertical);
+    void visiterAncres();
+    void preparerBornes();
+    void bornerAncres(int ligne, int premiere);
+    void retenirMeilleurCoup(const solution& s);
 };
 
 extern DicoPartie dicoPartie;

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 
 namespace {
 
@@ -26,6 +27,89 @@ inline uint32_t nombreDeBits(uint32_t x) {
 
 int32_t valeurEmpilee(uint8_t entree) {
     return partie.valeurs[entree > 26 ? indiceJoker : entree];
+}
+
+// What the bound of an anchor reads of one line of a view, square by square.
+struct LigneBornee {
+    int n = 0;
+    bool vide[taillePlateau] = {};
+    int32_t valeur[taillePlateau] = {}; // the board letter's value
+    int32_t multLettre[taillePlateau] = {};
+    int32_t multMot[taillePlateau] = {};
+    int32_t croise[taillePlateau] = {}; // the cross score, sansCroisement when none
+    int32_t valeurMax[taillePlateau] =
+        {}; // the most a tile the rack can lay there is worth; -1: none
+};
+
+// What the bound reads of the search rack.
+struct Reglette {
+    int tuiles;
+    int tuilesBonus; // the tiles that earn the bonus (the rack's size)
+    int32_t bonus;
+    int longueurPermise;
+    const int32_t* meilleuresValeurs;
+};
+
+// The most a move found at the anchor may score. Its k tiles (k at most the rack's) take
+// consecutive empty squares that cover the anchor and lie after the previous anchor, each one
+// that a tile of the rack may take; the word runs over the board letters touching them. A tile
+// counts its value v times its square's letter multiplier, times the word multipliers in the
+// main word and times its square's word multiplier in its cross word: v times a weight w. With
+// m the least weight of the squares, the rack's k highest values at m, and each square's best
+// tile at its weight above m, bound every arrangement. -2^31 when no move fits there; the
+// highest 16-bit score when a bound would pass it (the totals are kept in 16 bits).
+int32_t borne(const LigneBornee& b, const Reglette& reglette, int ancre, int precedente) {
+    int vides[taillePlateau];
+    int nbVides = 0;
+    int indexAncre = 0;
+    for (int q = precedente + 1; q <= b.n; ++q) {
+        if (!b.vide[q])
+            continue;
+        if (q == ancre)
+            indexAncre = nbVides;
+        vides[nbVides++] = q;
+    }
+    int64_t meilleure = std::numeric_limits<int32_t>::min();
+    for (int s = std::max(0, indexAncre - reglette.tuiles + 1); s <= indexAncre; ++s) {
+        bool libre = true;
+        for (int j = s; j < indexAncre; ++j)
+            libre = libre && b.valeurMax[vides[j]] >= 0;
+        if (!libre)
+            continue;
+        int debut = vides[s];
+        int64_t plateau = 0; // the board letters of the word
+        while (!b.vide[debut - 1])
+            plateau += b.valeur[--debut];
+        int64_t facteur = 1, croises = 0, ponderes = 0, ponderesCroises = 0, maxima = 0;
+        int64_t multMin = std::numeric_limits<int32_t>::max();
+        for (int e = s; e < nbVides && e - s < reglette.tuiles; ++e) {
+            const int q = vides[e];
+            if (b.valeurMax[q] < 0)
+                break;
+            int fin = q;
+            while (!b.vide[fin + 1])
+                plateau += b.valeur[++fin];
+            if (fin - debut + 1 > reglette.longueurPermise)
+                break;
+            facteur *= b.multMot[q];
+            multMin = std::min<int64_t>(multMin, b.multLettre[q]);
+            ponderes += int64_t{b.valeurMax[q]} * b.multLettre[q];
+            maxima += b.valeurMax[q];
+            if (b.croise[q] != sansCroisement) {
+                croises += int64_t{b.multMot[q]} * b.croise[q];
+                ponderesCroises += int64_t{b.valeurMax[q]} * b.multLettre[q] * b.multMot[q];
+            }
+            const int k = e - s + 1;
+            if (e < indexAncre || fin - debut < 1)
+                continue;
+            const int64_t m = facteur * multMin;
+            const int64_t total = facteur * plateau + croises + m * reglette.meilleuresValeurs[k] +
+                                  facteur * ponderes + ponderesCroises - m * maxima +
+                                  (k == reglette.tuilesBonus ? reglette.bonus : 0);
+            meilleure = std::max(meilleure, total);
+        }
+    }
+    return static_cast<int32_t>(std::min<int64_t>(meilleure, std::numeric_limits<int16_t>::max()));
 }
 
 } // namespace
@@ -50,6 +134,7 @@ void DicoPartie::commencerRecherche() {
         if (k <= 26 && comptesReglette[k] > 0)
             lettresEnMain |= 1u << k;
     }
+    preparerBornes();
 }
 
 // Entry i: the codes of the edges from arcs[i] to the end of its list, one bit per code; at
@@ -88,27 +173,91 @@ void DicoPartie::rendreLettre(uint8_t entree) {
         lettresEnMain |= 1u << entree;
 }
 
+// The search keeps the moves tied with the best in the order it met them; they go back to the
+// order of discovery, whose first one is the best move.
 void DicoPartie::terminerRecherche() {
-    if (!solutions.empty())
-        afficherSolutions();
+    if (solutions.empty())
+        return;
+    std::sort(solutions.begin(), solutions.end(),
+              [](const solution& a, const solution& b) { return a.rang < b.rang; });
+    partie.nbEgalites = static_cast<int16_t>(solutions.size() - 1);
+    retenirMeilleurCoup(solutions.front());
+    afficherSolutions();
+}
+
+void DicoPartie::retenirMeilleurCoup(const solution& s) {
+    goodMove.lettresPosees = s.mot;
+    goodMove.ligneMot = s.r;
+    goodMove.apres = s.c;
+    goodMove.vue = s.sens == 'H' ? plateauH : plateauV;
+    goodMove.nbPoses = s.nb;
+    goodMove.sens = s.sens;
+    copierChamp(goodMove.textePosition, s.lsens, sizeof goodMove.textePosition - 1);
+    // Slots past the tiles keep what earlier moves left there.
+    std::copy_n(s.lx, s.nb + 1, goodMove.posTuiles);
+    std::copy_n(s.ly, s.nb + 1, goodMove.ligneTuiles);
+    copierChamp(goodMove.mot, s.lmot, sizeof goodMove.mot - 1);
+    goodMove.score = s.score;
+    goodMove.meilleurScore = s.score;
+}
+
+// The rack's values highest first, and whether the skin's values and multipliers are such that
+// a bound can be trusted (none below 0, no multiplier below 1): else every anchor is visited.
+void DicoPartie::preparerBornes() {
+    nbAncres = 0;
+    rangAncre = 0;
+    coupsAncre = 0;
+    bornesSures = partie.valBonus >= 0;
+    for (int k = 1; k < nbIndices; ++k)
+        bornesSures = bornesSures && partie.valeurs[k] >= 0;
+    const int n = dimensionPlateau();
+    for (int r = 1; r <= n; ++r)
+        for (int c = 1; c <= n; ++c)
+            bornesSures = bornesSures && partie.multLettre[r][c] >= 1 && partie.multMot[r][c] >= 1;
+    // Each tile's value goes in place among the higher ones before it.
+    int32_t valeurs[maxLettres] = {};
+    int t = 0;
+    for (int k = 1; k < nbIndices; ++k) {
+        for (int i = 0; i < comptesReglette[k] && t < maxLettres; ++i) {
+            int j = t++;
+            for (; j > 0 && valeurs[j - 1] < partie.valeurs[k]; --j)
+                valeurs[j] = valeurs[j - 1];
+            valeurs[j] = partie.valeurs[k];
+        }
+    }
+    for (int k = 0; k < maxLettres; ++k)
+        meilleuresValeurs[k + 1] = meilleuresValeurs[k] + valeurs[k];
 }
 
 void DicoPartie::genererTousCoups() {
     commencerRecherche();
-    genererCoups(masquesH, plateauH, scoresCroisesH);
-    genererCoups(masquesV, plateauV, scoresCroisesV);
+    releverAncres(false);
+    releverAncres(true);
+    visiterAncres();
     terminerRecherche();
 }
 
-void DicoPartie::genererCoups(Masques& masques, Vue& vue, ScoresCroises& scores) {
-    masquesCourants = &masques;
-    vueCourante = &vue;
-    scoresCourants = &scores;
+void DicoPartie::choisirVue(bool vertical) {
+    masquesCourants = vertical ? &masquesV : &masquesH;
+    vueCourante = vertical ? &plateauV : &plateauH;
+    scoresCourants = vertical ? &scoresCroisesV : &scoresCroisesH;
+}
+
+void DicoPartie::choisirLigne(int ligne) {
+    ligneCourante = static_cast<uint32_t>(ligne);
+    masquesLigne = (*masquesCourants)[ligne];
+    vueLigne = (*vueCourante)[ligne];
+}
+
+// The anchors of one view, in the order of discovery: lines from the first, anchors along the
+// line; each with its bound.
+void DicoPartie::releverAncres(bool vertical) {
+    choisirVue(vertical);
+    const Vue& vue = *vueCourante;
     const int n = dimensionPlateau();
     for (int l = 1; l <= n; ++l) {
-        ligneCourante = static_cast<uint32_t>(l);
-        masquesLigne = masques[l];
-        vueLigne = vue[l];
+        choisirLigne(l);
+        const int premiere = nbAncres;
         int precedente = 0;
         for (int p = 1; p <= n; ++p) {
             const bool ancre =
@@ -116,10 +265,67 @@ void DicoPartie::genererCoups(Masques& masques, Vue& vue, ScoresCroises& scores)
                                           estLettre(vue[l][p - 1]) || estLettre(vue[l][p + 1]));
             if (!ancre)
                 continue;
-            colonneAncre = static_cast<uint32_t>(p);
-            traiterAncre(p, precedente);
+            const auto rang =
+                static_cast<uint32_t>((vertical * taillePlateau + l) * taillePlateau + p);
+            ancres[nbAncres++] = {std::numeric_limits<int16_t>::max(),
+                                  rang,
+                                  static_cast<uint8_t>(vertical),
+                                  static_cast<uint8_t>(l),
+                                  static_cast<uint8_t>(p),
+                                  static_cast<uint8_t>(precedente)};
             precedente = p;
         }
+        if (bornesSures)
+            bornerAncres(l, premiere);
+    }
+}
+
+// The bounds of the anchors from premiere on, all of line ligne of the current view.
+void DicoPartie::bornerAncres(int ligne, int premiere) {
+    const bool horizontal = vueCourante == &plateauH;
+    const uint32_t jouables = lettresPermises() & toutesLettres;
+    LigneBornee b;
+    b.n = dimensionPlateau();
+    for (int q = 0; q <= b.n + 1; ++q) {
+        const int r = horizontal ? ligne : q;
+        const int c = horizontal ? q : ligne;
+        b.vide[q] = !estLettre(vueLigne[q]);
+        b.valeur[q] = b.vide[q] ? 0 : valeurSurPlateau(vueLigne[q]);
+        b.multLettre[q] = partie.multLettre[r][c];
+        b.multMot[q] = partie.multMot[r][c];
+        b.croise[q] = (*scoresCourants)[ligne][q];
+        b.valeurMax[q] = -1;
+        const uint32_t permises = masquesLigne[q] & jouables;
+        if (!b.vide[q] || permises == 0)
+            continue;
+        if (comptesReglette[indiceJoker] > 0)
+            b.valeurMax[q] = partie.valeurs[indiceJoker];
+        for (uint32_t lettres = permises & lettresEnMain; lettres != 0; lettres &= lettres - 1)
+            b.valeurMax[q] =
+                std::max<int32_t>(b.valeurMax[q], partie.valeurs[std::countr_zero(lettres)]);
+    }
+    const Reglette reglette{tuilesEnMain, partie.nbLettres, partie.valBonus, longueurPermise,
+                            meilleuresValeurs};
+    for (int i = premiere; i < nbAncres; ++i)
+        ancres[i].borne = borne(b, reglette, ancres[i].position, ancres[i].precedente);
+}
+
+// By falling bound, of equal bounds the first discovered first; an anchor whose bound is below
+// the best score found cannot give a move that reaches it, nor can any after it.
+void DicoPartie::visiterAncres() {
+    std::sort(ancres, ancres + nbAncres, [](const Ancre& a, const Ancre& b) {
+        return a.borne != b.borne ? a.borne > b.borne : a.rang < b.rang;
+    });
+    for (int i = 0; i < nbAncres; ++i) {
+        const Ancre& a = ancres[i];
+        if (a.borne < goodMove.meilleurScore)
+            break;
+        choisirVue(a.vertical != 0);
+        choisirLigne(a.ligne);
+        colonneAncre = a.position;
+        rangAncre = a.rang;
+        coupsAncre = 0;
+        traiterAncre(a.position, a.precedente);
     }
 }
 
@@ -228,10 +434,15 @@ bool DicoPartie::listerPartiesGauches(uint32_t arc, int limite) {
     if (partiesGauches.size() == capacitePartiesGauches)
         return false;
     const uint32_t i = indexFils(arc);
+    const size_t rang = partiesGauches.size();
     partiesGauches.push_back({arc & ~bitFinDeMot, i == 0 ? 0 : codesListes[i] & lettresPermises(),
-                              pileLettres[sommetPile], static_cast<uint8_t>(sommetPile)});
-    if (limite == 0 || i == 0 || sommetPile + 1 >= tuilesEnMain)
+                              pileLettres[sommetPile], static_cast<uint8_t>(sommetPile), 0});
+    const auto finir = [&] {
+        partiesGauches[rang].fin = static_cast<uint32_t>(partiesGauches.size());
         return true;
+    };
+    if (limite == 0 || i == 0 || sommetPile + 1 >= tuilesEnMain)
+        return finir();
     const uint32_t codes = codesListes[i];
     bool toutes = true;
     for (uint32_t candidats = codes & lettresPermises(); candidats != 0 && toutes;
@@ -243,18 +454,19 @@ bool DicoPartie::listerPartiesGauches(uint32_t arc, int limite) {
         --sommetPile;
         rendreLettre(entree);
     }
-    return toutes;
+    return toutes && finir();
 }
 
-// At the anchor, the parts of at most limite letters in the order listed; only those that the
-// anchor's square can follow lay their letters and go on.
+// At the anchor, the parts of at most limite letters in the order listed, those of limite
+// letters passing over the longer ones that follow them; only the parts that the anchor's
+// square can follow lay their letters and go on.
 void DicoPartie::parcourirPartiesGauches(int limite) {
     const int ancre = static_cast<int>(colonneAncre);
     const uint32_t masque = masquesLigne[ancre];
     uint8_t chemin[maxLettres + 1] = {};
-    for (const PartieGauche& g : partiesGauches) {
-        if (g.longueur > limite)
-            continue;
+    for (size_t rang = 0; rang < partiesGauches.size();) {
+        const PartieGauche& g = partiesGauches[rang];
+        rang = g.longueur == limite ? g.fin : rang + 1;
         chemin[g.longueur] = g.entree;
         if ((g.suivants & masque) == 0)
             continue;
@@ -345,14 +557,14 @@ void DicoPartie::enregistrerCoup(Vue& vue, ScoresCroises& scores, int ligne, int
     if (total < goodMove.meilleurScore)
         return;
 
-    const bool meilleur = total > goodMove.meilleurScore;
-    if (meilleur) {
+    // Moves below the best are dropped; of the best, the first in the order of discovery is kept
+    // when the search ends.
+    if (total > goodMove.meilleurScore) {
         solutions.clear();
-        partie.nbEgalites = 0;
-    } else {
-        ++partie.nbEgalites;
+        goodMove.meilleurScore = total;
     }
     solution& s = solutions.emplace_back();
+    s.rang = uint64_t{rangAncre} << 32 | coupsAncre++;
     for (int e = sommetPile; e >= 1; --e)
         s.mot += lettreEmpilee(pileLettres[e]);
     s.lsens = textePosition(horizontal, ligne, avant + 1);
@@ -377,20 +589,4 @@ void DicoPartie::enregistrerCoup(Vue& vue, ScoresCroises& scores, int ligne, int
         s.lx[emplacement] = static_cast<int16_t>(p);
         s.ly[emplacement] = static_cast<int16_t>(ligne);
     }
-    if (!meilleur)
-        return;
-
-    goodMove.lettresPosees = s.mot;
-    goodMove.ligneMot = ligne;
-    goodMove.apres = apres;
-    goodMove.vue = vue;
-    goodMove.nbPoses = s.nb;
-    goodMove.sens = s.sens;
-    copierChamp(goodMove.textePosition, s.lsens, sizeof goodMove.textePosition - 1);
-    // Slots past the tiles keep what earlier moves left there.
-    std::copy_n(s.lx, tuiles + 1, goodMove.posTuiles);
-    std::copy_n(s.ly, tuiles + 1, goodMove.ligneTuiles);
-    copierChamp(goodMove.mot, s.lmot, sizeof goodMove.mot - 1);
-    goodMove.score = total;
-    goodMove.meilleurScore = total;
 }

@@ -39,6 +39,9 @@ public:
     int16_t lx[16] = {};
     int16_t ly[16] = {};
     char sens = 0;
+    // Its place in the order in which the search finds moves (the search may visit the squares
+    // in another order): of several moves with the best score, the first in that order wins.
+    uint64_t rang = 0;
 
     void setLmot(const std::string& v) { lmot = v; }
     void setLsens(const std::string& v) { lsens = v; }
