@@ -114,6 +114,8 @@ public:
     // For each edge, the codes of its list from it on (bit k for code k), so that the walk
     // goes straight to the edges it may take: built from arcs when a search starts.
     std::vector<uint32_t> codesListes;
+    std::vector<uint16_t> longueursListes; // the lengths of the words that go on from each edge
+    std::vector<uint32_t> lettresListes;   // the letters of those words
     // The letters that may stand before an anchor depend on the rack alone: the walk lists them
     // once a search, in the order it takes them, and reads the list at each anchor. A rack with
     // more of them than the capacity is walked anew at each anchor.
@@ -135,6 +137,7 @@ public:
     struct Ancre {
         int32_t borne;
         uint32_t rang;
+        uint16_t place; // its entry in bornesFenetres
         uint8_t vertical;
         uint8_t ligne;
         uint8_t position;
@@ -142,10 +145,24 @@ public:
     };
     Ancre ancres[2 * taillePlateau * taillePlateau] = {};
     int nbAncres = 0;
+    // For each anchor, [g][j]: the bound of the moves with g tiles before it and j or more
+    // from it on that do not earn the bonus, and [g] that of the one with g tiles before it that
+    // does; the current anchor's, and the tiles before it of the word being extended.
+    int16_t bornesFenetres[2 * taillePlateau * taillePlateau][maxLettres][maxLettres + 1] = {};
+    int16_t bornesBonus[2 * taillePlateau * taillePlateau][maxLettres] = {};
+    const int16_t (*bornesAncre)[maxLettres + 1] = nullptr;
+    const int16_t* bonusAncre = nullptr;
+    int gaucheCourante = 0;
     uint32_t rangAncre = 0;
     uint32_t coupsAncre = 0;
     bool bornesSures = false; // the skin's values and multipliers let bounds be computed
     int32_t meilleuresValeurs[maxLettres + 1] = {}; // entry k: the rack's k highest values
+    // Where only the moves that earn the bonus can reach the best score, the walk goes only
+    // where they may be: the empty squares of the line, and for each square the first of them
+    // from it on.
+    uint8_t videsLigne[taillePlateau] = {};
+    uint8_t premierVide[taillePlateau] = {};
+    int nbVidesLigne = 0;
 
     std::string nomDico; // the loaded file; empty before the first load
 
@@ -231,6 +248,10 @@ private:
     void visiterAncres();
     void preparerBornes();
     void bornerAncres(int ligne, int premiere);
+    void releverVides();
+    bool bonusAtteignable(uint32_t arc, int position) const;
+    bool peutPoursuivre(int gauche) const;
+    bool peutPoser(uint32_t arc, int position) const;
     void retenirMeilleurCoup(const solution& s);
 };
 

@@ -11,6 +11,7 @@
 #include "engine/saisiedp.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <limits>
 
@@ -56,9 +57,26 @@ struct Reglette {
 // counts its value v times its square's letter multiplier, times the word multipliers in the
 // main word and times its square's word multiplier in its cross word: v times a weight w. With
 // m the least weight of the squares, the rack's k highest values at m, and each square's best
-// tile at its weight above m, bound every arrangement. -2^31 when no move fits there; the
-// highest 16-bit score when a bound would pass it (the totals are kept in 16 bits).
-int32_t borne(const LigneBornee& b, const Reglette& reglette, int ancre, int precedente) {
+// tile at its weight above m, bound every arrangement. Apart, the bound of the moves that earn
+// the bonus and of the others; -2^31 when none fits there, the highest 16-bit score when a
+// bound would pass it (the totals are kept in 16 bits).
+struct Bornes {
+    int64_t sansBonus = std::numeric_limits<int32_t>::min();
+    int64_t avecBonus = std::numeric_limits<int32_t>::min();
+};
+
+using BornesFenetres = int16_t[maxLettres][maxLettres + 1];
+
+int16_t borne16(int64_t borne) {
+    return static_cast<int16_t>(std::clamp<int64_t>(borne, std::numeric_limits<int16_t>::min(),
+                                                    std::numeric_limits<int16_t>::max()));
+}
+
+// fenetres[g][j] receives the bound of the moves with g tiles before the anchor and j or more
+// from it on that do not earn the bonus, bonus[g] that of the move with g tiles before the
+// anchor that does.
+Bornes borne(const LigneBornee& b, const Reglette& reglette, int ancre, int precedente,
+             BornesFenetres& fenetres, int16_t* bonus) {
     int vides[taillePlateau];
     int nbVides = 0;
     int indexAncre = 0;
@@ -69,7 +87,10 @@ int32_t borne(const LigneBornee& b, const Reglette& reglette, int ancre, int pre
             indexAncre = nbVides;
         vides[nbVides++] = q;
     }
-    int64_t meilleure = std::numeric_limits<int32_t>::min();
+    Bornes bornes;
+    std::fill_n(bonus, reglette.tuiles, std::numeric_limits<int16_t>::min());
+    for (int g = 0; g < reglette.tuiles; ++g)
+        std::fill_n(fenetres[g] + 1, reglette.tuiles, std::numeric_limits<int16_t>::min());
     for (int s = std::max(0, indexAncre - reglette.tuiles + 1); s <= indexAncre; ++s) {
         bool libre = true;
         for (int j = s; j < indexAncre; ++j)
@@ -104,12 +125,23 @@ int32_t borne(const LigneBornee& b, const Reglette& reglette, int ancre, int pre
                 continue;
             const int64_t m = facteur * multMin;
             const int64_t total = facteur * plateau + croises + m * reglette.meilleuresValeurs[k] +
-                                  facteur * ponderes + ponderesCroises - m * maxima +
-                                  (k == reglette.tuilesBonus ? reglette.bonus : 0);
-            meilleure = std::max(meilleure, total);
+                                  facteur * ponderes + ponderesCroises - m * maxima;
+            if (k == reglette.tuilesBonus) {
+                bornes.avecBonus = std::max(bornes.avecBonus, total + reglette.bonus);
+                bonus[indexAncre - s] = borne16(total + reglette.bonus);
+            } else {
+                bornes.sansBonus = std::max(bornes.sansBonus, total);
+                fenetres[indexAncre - s][e - indexAncre + 1] = borne16(total);
+            }
         }
     }
-    return static_cast<int32_t>(std::min<int64_t>(meilleure, std::numeric_limits<int16_t>::max()));
+    for (int g = 0; g < reglette.tuiles; ++g)
+        for (int j = reglette.tuiles - g - 1; j >= 1; --j)
+            fenetres[g][j] = std::max(fenetres[g][j], fenetres[g][j + 1]);
+    const int64_t plafond = std::numeric_limits<int16_t>::max();
+    bornes.sansBonus = std::min(bornes.sansBonus, plafond);
+    bornes.avecBonus = std::min(bornes.avecBonus, plafond);
+    return bornes;
 }
 
 } // namespace
@@ -117,7 +149,8 @@ int32_t borne(const LigneBornee& b, const Reglette& reglette, int ancre, int pre
 // The search lays from a copy of the search rack held in ints: a store into an array of bytes
 // could alias anything, and the walk would read its tables anew after each letter taken.
 void DicoPartie::commencerRecherche() {
-    if (codesListes.size() != arcs.size())
+    if (codesListes.size() != arcs.size() || longueursListes.size() != arcs.size() ||
+        lettresListes.size() != arcs.size())
         indexerListes();
     solutions.clear();
     partiesGauches.clear();
@@ -139,11 +172,35 @@ void DicoPartie::commencerRecherche() {
 
 // Entry i: the codes of the edges from arcs[i] to the end of its list, one bit per code; at
 // the start of a list, the whole list.
+// Entry i of longueursListes likewise: bit n set when a word ends n letters on from the edges
+// of the list from arcs[i] on (n from 1 to 15, the longest line); of lettresListes, the codes
+// of every letter of those words from there on. A list comes after the lists
+// of its children, so they are known when it is reached.
 void DicoPartie::indexerListes() {
     codesListes.assign(arcs.size(), 0);
     for (size_t i = arcs.size(); i-- > 1;) {
         const uint32_t suite = dernierArc(arcs[i]) || i + 1 == arcs.size() ? 0 : codesListes[i + 1];
         codesListes[i] = (1u << codeArc(arcs[i])) | suite;
+    }
+    longueursListes.assign(arcs.size(), 0);
+    lettresListes.assign(arcs.size(), 0);
+    for (size_t debut = 1; debut < arcs.size();) {
+        size_t fin = debut;
+        while (fin + 1 < arcs.size() && !dernierArc(arcs[fin]))
+            ++fin;
+        uint16_t suite = 0;
+        uint32_t lettres = 0;
+        for (size_t i = fin + 1; i-- > debut;) {
+            const uint32_t fils = indexFils(arcs[i]);
+            const bool connu = fils != 0 && fils < i;
+            const uint32_t plusLoin = connu ? longueursListes[fils] : 0;
+            suite |=
+                static_cast<uint16_t>((finDeMot(arcs[i]) ? 2u : 0u) | (plusLoin << 1 & 0xFFFC));
+            lettres |= 1u << codeArc(arcs[i]) | (connu ? lettresListes[fils] : 0);
+            longueursListes[i] = suite;
+            lettresListes[i] = lettres;
+        }
+        debut = fin + 1;
     }
 }
 
@@ -205,6 +262,14 @@ void DicoPartie::retenirMeilleurCoup(const solution& s) {
 // a bound can be trusted (none below 0, no multiplier below 1): else every anchor is visited.
 void DicoPartie::preparerBornes() {
     nbAncres = 0;
+    static const auto sansLimite = [] {
+        std::array<std::array<int16_t, maxLettres + 1>, maxLettres> bornes{};
+        for (auto& rangee : bornes)
+            rangee.fill(std::numeric_limits<int16_t>::max());
+        return bornes;
+    }();
+    bornesAncre = reinterpret_cast<const int16_t(*)[maxLettres + 1]>(sansLimite.data());
+    bonusAncre = sansLimite[0].data();
     rangAncre = 0;
     coupsAncre = 0;
     bornesSures = partie.valBonus >= 0;
@@ -267,12 +332,21 @@ void DicoPartie::releverAncres(bool vertical) {
                 continue;
             const auto rang =
                 static_cast<uint32_t>((vertical * taillePlateau + l) * taillePlateau + p);
-            ancres[nbAncres++] = {std::numeric_limits<int16_t>::max(),
-                                  rang,
-                                  static_cast<uint8_t>(vertical),
-                                  static_cast<uint8_t>(l),
-                                  static_cast<uint8_t>(p),
-                                  static_cast<uint8_t>(precedente)};
+            if (!bornesSures) {
+                for (auto& rangee : bornesFenetres[nbAncres])
+                    std::fill(std::begin(rangee), std::end(rangee),
+                              std::numeric_limits<int16_t>::max());
+                std::fill(std::begin(bornesBonus[nbAncres]), std::end(bornesBonus[nbAncres]),
+                          std::numeric_limits<int16_t>::max());
+            }
+            ancres[nbAncres] = {std::numeric_limits<int16_t>::max(),
+                                rang,
+                                static_cast<uint16_t>(nbAncres),
+                                static_cast<uint8_t>(vertical),
+                                static_cast<uint8_t>(l),
+                                static_cast<uint8_t>(p),
+                                static_cast<uint8_t>(precedente)};
+            ++nbAncres;
             precedente = p;
         }
         if (bornesSures)
@@ -306,8 +380,58 @@ void DicoPartie::bornerAncres(int ligne, int premiere) {
     }
     const Reglette reglette{tuilesEnMain, partie.nbLettres, partie.valBonus, longueurPermise,
                             meilleuresValeurs};
-    for (int i = premiere; i < nbAncres; ++i)
-        ancres[i].borne = borne(b, reglette, ancres[i].position, ancres[i].precedente);
+    for (int i = premiere; i < nbAncres; ++i) {
+        const Bornes bornes = borne(b, reglette, ancres[i].position, ancres[i].precedente,
+                                    bornesFenetres[i], bornesBonus[i]);
+        ancres[i].borne = static_cast<int32_t>(std::max(bornes.sansBonus, bornes.avecBonus));
+    }
+}
+
+// The empty squares of the current line in order, and for each square the first empty square
+// from it on, for bonusAtteignable.
+void DicoPartie::releverVides() {
+    const int n = dimensionPlateau();
+    nbVidesLigne = 0;
+    for (int q = 1; q <= n; ++q)
+        if (!estLettre(vueLigne[q]))
+            videsLigne[nbVidesLigne++] = static_cast<uint8_t>(q);
+    int rang = nbVidesLigne;
+    for (int q = n + 1; q >= 1; --q) {
+        if (q <= n && !estLettre(vueLigne[q]))
+            --rang;
+        premierVide[q] = static_cast<uint8_t>(rang);
+    }
+}
+
+// Whether a word going on from arc at position may still lay the tiles that earn the bonus:
+// the list must hold a word that reaches the empty square where the last of them goes, and
+// that holds every letter left in the rack when they all go.
+bool DicoPartie::bonusAtteignable(uint32_t arc, int position) const {
+    const int reste = partie.nbLettres - sommetPile;
+    if (reste <= 0)
+        return reste == 0;
+    const int dernier = premierVide[position] + reste - 1;
+    if (dernier >= nbVidesLigne)
+        return false;
+    const int longueur = videsLigne[dernier] - position + 1;
+    const uint32_t i = indexFils(arc);
+    // A rack larger than the bonus asks for keeps some of its letters.
+    return i != 0 && longueur <= 15 && (longueursListes[i] >> longueur) != 0 &&
+           (tuilesEnMain != partie.nbLettres || (lettresEnMain & ~lettresListes[i]) == 0);
+}
+
+// Whether a move with gauche tiles before the anchor may reach the best score.
+inline bool DicoPartie::peutPoursuivre(int gauche) const {
+    return bornesAncre[gauche][1] >= goodMove.meilleurScore ||
+           bonusAncre[gauche] >= goodMove.meilleurScore;
+}
+
+// Whether laying one more tile at position, after arc, may lead to a move that reaches the best
+// score: the next tile is the (sommetPile - gaucheCourante + 1)th from the anchor on.
+inline bool DicoPartie::peutPoser(uint32_t arc, int position) const {
+    const int g = gaucheCourante;
+    return bornesAncre[g][sommetPile - g + 1] >= goodMove.meilleurScore ||
+           (bonusAncre[g] >= goodMove.meilleurScore && bonusAtteignable(arc, position));
 }
 
 // By falling bound, of equal bounds the first discovered first; an anchor whose bound is below
@@ -325,6 +449,9 @@ void DicoPartie::visiterAncres() {
         colonneAncre = a.position;
         rangAncre = a.rang;
         coupsAncre = 0;
+        bornesAncre = bornesFenetres[a.place];
+        bonusAncre = bornesBonus[a.place];
+        releverVides();
         traiterAncre(a.position, a.precedente);
     }
 }
@@ -333,9 +460,10 @@ void DicoPartie::visiterAncres() {
 // all hold letters (the word starts with them, just after the previous anchor) or none touches
 // a letter (the letters before the anchor may go there).
 void DicoPartie::traiterAncre(int ancre, int ancrePrecedente) {
-    if (estLettre(vueLigne[ancre - 1]))
+    if (estLettre(vueLigne[ancre - 1])) {
+        gaucheCourante = 0;
         etendreDroite(racine, ancrePrecedente + 1);
-    else
+    } else
         partieGauche(racine, ancre - ancrePrecedente - 1);
 }
 
@@ -399,8 +527,10 @@ void DicoPartie::partieGauche(uint32_t arc, int limite) {
     // Without its end-of-word bit the prefix alone is never recorded as a word.
     const uint32_t prefixe = arc & ~bitFinDeMot;
     const int ancre = static_cast<int>(colonneAncre);
-    if (peutEtendre(prefixe, ancre))
+    if (peutPoursuivre(sommetPile) && peutEtendre(prefixe, ancre)) {
+        gaucheCourante = sommetPile;
         etendreDroite(prefixe, ancre);
+    }
     const uint32_t i = indexFils(arc);
     // A letter before the anchor must leave one for the anchor.
     if (limite == 0 || i == 0 || sommetPile + 1 >= tuilesEnMain)
@@ -468,8 +598,9 @@ void DicoPartie::parcourirPartiesGauches(int limite) {
         const PartieGauche& g = partiesGauches[rang];
         rang = g.longueur == limite ? g.fin : rang + 1;
         chemin[g.longueur] = g.entree;
-        if ((g.suivants & masque) == 0)
+        if ((g.suivants & masque) == 0 || !peutPoursuivre(g.longueur))
             continue;
+        gaucheCourante = g.longueur;
         for (int d = 1; d <= g.longueur; ++d) {
             pileLettres[d] = chemin[d];
             retirerLettre(chemin[d]);
@@ -496,7 +627,7 @@ void DicoPartie::etendreDroite(uint32_t arc, int position) {
     }
     if (finDeMot(arc))
         enregistrerCoup(*vueCourante, *scoresCourants, static_cast<int>(ligneCourante), position);
-    if (i == 0)
+    if (i == 0 || (sommetPile < tuilesEnMain && !peutPoser(arc, position)))
         return;
     const uint32_t codes = codesListes[i];
     for (uint32_t candidats = codes & masquesLigne[position] & lettresPermises(); candidats != 0;
