@@ -122,6 +122,7 @@ bool installerPosition(const Position& p) {
             dicoPartie.ecrireCase(r + 1, c + 1, carre);
         }
     }
+    dicoPartie.assurerControles();
     partie.joueurCourant = 0;
     partie.joueurs.niveaux[0] = p.niveau;
     std::memset(partie.joueurs.reglettesTexte[0], 0, sizeof partie.joueurs.reglettesTexte[0]);

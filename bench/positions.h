@@ -29,7 +29,8 @@ bool lirePositions(std::string_view texte, std::vector<Position>& positions, std
 // Writes a position in the same form.
 std::string ecrirePosition(const Position& p);
 
-// Puts the position on dicoPartie's views and makes player 0 the person whose turn it is, with
+// Puts the position on dicoPartie's views, with their cross tables as a game keeps them, and
+// makes player 0 the person whose turn it is, with
 // the rack and the kind of the position; false when the rack holds more than nbLettres letters
 // or the board has letters past the board size.
 bool installerPosition(const Position& p);

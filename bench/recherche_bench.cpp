@@ -3,8 +3,10 @@
 // the board) racks of 7 letters without a blank, with one (the racks without a blank, their last
 // letter made a blank, and the racks drawn with one) and with two; late in a game
 // (tests/data/positionstardives.txt, 60 tiles or more) the racks without a blank. Each iteration
-// searches the next position of its group; the counters give the median and the slowest search,
-// and how much the peak memory grew while searching.
+// searches the next position of its group, its cross tables made as a game keeps them; the
+// counters give the median and the slowest search, the median of a computation of the cross
+// tables anew (which a search on a board changed by other means makes first), and how much the
+// peak memory grew while searching.
 
 #include "bench/positions.h"
 #include "engine/dicopartie.h"
@@ -96,17 +98,26 @@ void chercher(benchmark::State& etat, const std::vector<Position>& groupe) {
         return;
     }
     const long memoireAvant = memoireMaximale();
-    std::vector<double> durees;
+    std::vector<double> durees, tables;
+    const auto depuis = [](std::chrono::steady_clock::time_point debut) {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut)
+            .count();
+    };
     size_t i = 0;
     for (auto _ : etat) {
         installerPosition(groupe[i++ % groupe.size()]);
+        etat.PauseTiming();
+        const auto avantTables = std::chrono::steady_clock::now();
+        dicoPartie.calculerTousControles();
+        tables.push_back(depuis(avantTables));
+        etat.ResumeTiming();
         const auto debut = std::chrono::steady_clock::now();
         chercherPosition();
-        durees.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut)
-                .count());
+        durees.push_back(depuis(debut));
     }
     std::sort(durees.begin(), durees.end());
+    std::sort(tables.begin(), tables.end());
+    etat.counters["tables_ms"] = tables[tables.size() / 2];
     etat.counters["positions"] = static_cast<double>(groupe.size());
     etat.counters["mediane_ms"] = durees[durees.size() / 2];
     etat.counters["max_ms"] = durees.back();

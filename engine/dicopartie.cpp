@@ -120,6 +120,7 @@ void DicoPartie::chargerDico(const std::string& nom) {
     nomDico = nom;
     arcs = std::move(nouveauxArcs);
     racine = nouvelleRacine;
+    controlesAJour = false;
     std::fill(std::begin(pileLettres), std::end(pileLettres), 0);
     sommetPile = 0;
 }

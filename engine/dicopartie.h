@@ -80,19 +80,31 @@ public:
     char motExport[longueurMaxMot + 1] = {};
 
     // The board twice: square (row r, column c) is plateauH[r][c] and plateauV[c][r]. Beside each
-    // view, computed from the other one before a search: which letters may go on each empty square
-    // (masks) and the value of the word formed across it.
+    // view, computed from the other one: which letters may go on each empty square (masks) and
+    // the value of the word formed across it.
     Vue plateauH = {};
     Vue plateauV = {};
     // Writes square (ligne, colonne) in both views: every writer of the board goes through it.
+    // The tables across its row and its column are made anew when next asked for.
     void ecrireCase(int ligne, int colonne, uint8_t carre) {
         plateauH[ligne][colonne] = carre;
         plateauV[colonne][ligne] = carre;
+        rangeesModifiees |= 1u << ligne;
+        colonnesModifiees |= 1u << colonne;
     }
     ScoresCroises scoresCroisesH = {};
     ScoresCroises scoresCroisesV = {};
     Masques masquesH = {};
     Masques masquesV = {};
+    // Whether the tables are those of the board, the list and the rules they were computed for
+    // (the board size and the letter values, kept beside them), but for the rows and columns
+    // written since (bit k for row or column k): a square's mask and cross score depend on the
+    // letters of its column for the horizontal search and of its row for the vertical one.
+    bool controlesAJour = false;
+    uint32_t rangeesModifiees = 0;
+    uint32_t colonnesModifiees = 0;
+    int dimensionControles = 0;
+    int16_t valeursControles[nbIndices] = {};
 
     // The move search's work areas (engine/generateur.cpp). The letters laid so far in word
     // order: entry 0 is the bottom mark 0, then a letter index, or index + 32 for a blank.
@@ -199,7 +211,14 @@ public:
     void viderPlateaux();
     // The tables of one view from the other view.
     void calculerControles(const Vue& autre, Masques& masques, ScoresCroises& scores) const;
+    // Line i of the other view: the entries [j][i] of the tables, j on the board.
+    void calculerControlesLigne(const Vue& autre, Masques& masques, ScoresCroises& scores,
+                                int i) const;
     void calculerTousControles();
+    // The tables for the board as it stands: those kept, their rows and columns written since
+    // made anew, or all of them when the list or the rules changed. Until then the tables stay
+    // those of the board as it was (the check of a person's move scores with them).
+    void assurerControles();
     // The mask of the empty square caseVide of a line of the other view; score receives the
     // values of the letters of the word across it.
     uint32_t controleCroise(const uint8_t* caseVide, int32_t& score) const;

@@ -87,7 +87,7 @@ void verifierSaisieDuplicate() {
     // Only letters and '?' name a tile: anything else would be taken for some letter.
     if (!std::all_of(saisie.coup.begin(), saisie.coup.end(), caractereJouable))
         return finTourDuplicate(traduire("Votre mot ne peut contenir que des lettres et des '?'"));
-    dicoPartie.calculerTousControles();
+    dicoPartie.assurerControles();
     const bool horizontal = sens == 'H';
     Case depart{colonne, ligne};
     const std::string nouvelles = nouvellesLettres(saisie.coup, depart, horizontal);

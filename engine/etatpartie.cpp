@@ -13,7 +13,7 @@ void reinitialiserEtatPartie() {
     dicoPartie.viderPlateaux();
     initSac();
     partie.nbEgalites = 0;
-    dicoPartie.calculerTousControles();
+    dicoPartie.assurerControles();
     for (auto& reglette : partie.reglettes)
         std::fill(std::begin(reglette), std::end(reglette), 0);
     partie.nbPasses = 0;

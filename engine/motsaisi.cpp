@@ -122,7 +122,7 @@ std::string refusPremierCoup() {
 }
 
 void jouerMotSaisi(const std::string& mot, Case clic, bool horizontal) {
-    dicoPartie.calculerTousControles();
+    dicoPartie.assurerControles();
     const bool premierCoup = !departOccupe(dicoPartie);
     chronoEnMarche = false;
     const std::string nouvelles = nouvellesLettres(mot, clic, horizontal);

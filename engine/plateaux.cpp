@@ -2,6 +2,7 @@
 
 #include "engine/dicopartie.h"
 
+#include <algorithm>
 #include <cstring>
 
 void DicoPartie::viderPlateaux() {
@@ -11,6 +12,7 @@ void DicoPartie::viderPlateaux() {
     std::memset(scoresCroisesV, 0, sizeof scoresCroisesV);
     std::memset(masquesH, 0, sizeof masquesH);
     std::memset(masquesV, 0, sizeof masquesV);
+    controlesAJour = false;
 }
 
 // Square [i][j] of the other view is square [j][i] of the view whose tables are filled. Every
@@ -23,22 +25,51 @@ void DicoPartie::calculerControles(const Vue& autre, Masques& masques,
         for (int j = 0; j < taillePlateau; ++j)
             if (i < 1 || i > n || j < 1 || j > n)
                 masques[i][j] = 0;
-    for (int i = 1; i <= n; ++i) {
-        for (int j = 1; j <= n; ++j) {
-            scores[j][i] = sansCroisement;
-            if (estLettre(autre[i][j]))
-                masques[j][i] = 0;
-            else if (!estLettre(autre[i][j - 1]) && !estLettre(autre[i][j + 1]))
-                masques[j][i] = toutesLettres;
-            else
-                masques[j][i] = controleCroise(&autre[i][j], scores[j][i]);
-        }
+    for (int i = 1; i <= n; ++i)
+        calculerControlesLigne(autre, masques, scores, i);
+}
+
+void DicoPartie::calculerControlesLigne(const Vue& autre, Masques& masques, ScoresCroises& scores,
+                                        int i) const {
+    const int n = dimensionPlateau();
+    for (int j = 1; j <= n; ++j) {
+        scores[j][i] = sansCroisement;
+        if (estLettre(autre[i][j]))
+            masques[j][i] = 0;
+        else if (!estLettre(autre[i][j - 1]) && !estLettre(autre[i][j + 1]))
+            masques[j][i] = toutesLettres;
+        else
+            masques[j][i] = controleCroise(&autre[i][j], scores[j][i]);
     }
 }
 
 void DicoPartie::calculerTousControles() {
     calculerControles(plateauV, masquesH, scoresCroisesH);
     calculerControles(plateauH, masquesV, scoresCroisesV);
+    dimensionControles = dimensionPlateau();
+    std::copy_n(partie.valeurs, nbIndices, valeursControles);
+    controlesAJour = true;
+    rangeesModifiees = 0;
+    colonnesModifiees = 0;
+}
+
+// A new list clears controlesAJour; the rules are compared with those the tables were made for.
+// Only the lines of the board have entries to make: a letter written outside it changes none.
+void DicoPartie::assurerControles() {
+    const int n = dimensionPlateau();
+    if (!controlesAJour || dimensionControles != n ||
+        !std::equal(valeursControles, valeursControles + nbIndices, partie.valeurs)) {
+        calculerTousControles();
+        return;
+    }
+    for (int k = 1; k <= n; ++k) {
+        if (colonnesModifiees >> k & 1)
+            calculerControlesLigne(plateauV, masquesH, scoresCroisesH, k);
+        if (rangeesModifiees >> k & 1)
+            calculerControlesLigne(plateauH, masquesV, scoresCroisesV, k);
+    }
+    rangeesModifiees = 0;
+    colonnesModifiees = 0;
 }
 
 // A letter may go on the square exactly when the letters before it, the letter and the letters

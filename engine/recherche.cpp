@@ -136,7 +136,7 @@ bool departOccupe(const DicoPartie& dico) {
 }
 
 void chercherMeilleurCoup(DicoPartie& dico) {
-    dico.calculerTousControles();
+    dico.assurerControles();
     goodMove.meilleurScore = scoreAucun;
     partie.nbEgalites = 0;
     if (departOccupe(dico))

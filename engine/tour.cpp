@@ -61,7 +61,7 @@ void coupOrdinateur() {
     }
     actualiserReglettes();
     ihm().afficherPlateau();
-    dico.calculerTousControles();
+    dico.assurerControles();
 }
 
 void jouerCoupTrouve(DicoPartie& dico, Reglette& reglette) {

@@ -265,7 +265,7 @@ void TForm1::Chargerrcapitulatif1Click() {
     reinitialiserPartie();
     chargerRecap();
     ListBox2.clear();
-    dicoPartie.calculerTousControles();
+    dicoPartie.assurerControles();
 }
 
 void TForm1::SauverRecapClick() {

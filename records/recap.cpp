@@ -315,5 +315,5 @@ void appliquerRecap(const RecapLu& r) {
     reprendreOuMontrer(r.reprise);
     ihm().afficherReglettes();
     ihm().afficherPlateau();
-    dicoPartie.calculerTousControles();
+    dicoPartie.assurerControles();
 }

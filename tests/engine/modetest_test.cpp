@@ -77,6 +77,21 @@ TEST_F(ModeTest, unePartieEntiereJusquAuxRecords) {
     verifierEtat();
 }
 
+// After each move shown, the cross tables kept are those of the whole board.
+TEST_F(ModeTest, lesControlesGardesApresChaqueCoupSontCeuxDuPlateau) {
+    chargerRegles(false);
+    controlesGardesVerifies = 0;
+    int coups = 0;
+    fenetre.pendantAfficherPlateau = [&] {
+        ++coups;
+        verifierControles();
+    };
+    modeTest();
+    fenetre.pendantAfficherPlateau = nullptr;
+    EXPECT_GT(coups, 10);
+    EXPECT_GT(controlesGardesVerifies, coups / 2);
+}
+
 TEST_F(ModeTest, varianteJokerUnBlancDuSacDesLeDepart) {
     chargerRegles(true);
     modeTest();

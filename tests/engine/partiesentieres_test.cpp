@@ -1,6 +1,7 @@
 // Whole games without a window, driven as the turn driver drives them, with the state checked
 // after every step: the tiles are all there, the two board views agree, every line of letters on
-// the board is a word, and the scores are those of the history.
+// the board is a word, the scores are those of the history, and the cross tables kept between
+// moves are those of a computation of the whole board.
 
 #include "engine/dicopartie.h"
 #include "engine/duplicate.h"
@@ -80,6 +81,9 @@ int jusquAuBout(IhmFactice& fenetre, Personne* personne) {
     }
     EXPECT_FALSE(partie.partieEnCours);
     EXPECT_FALSE(fenetre.minuterieActive);
+    // Most checks found the tables kept, not made anew.
+    EXPECT_GT(controlesGardesVerifies, pas / 2);
+    controlesGardesVerifies = 0;
     return pas;
 }
 

@@ -233,6 +233,30 @@ void scoresDeLHistorique() {
 
 } // namespace
 
+int controlesGardesVerifies = 0;
+
+void verifierControles() {
+    if (dicoPartie.controlesAJour)
+        ++controlesGardesVerifies;
+    dicoPartie.assurerControles();
+    const int n = dimensionPlateau();
+    for (bool vertical : {false, true}) {
+        Masques masques = {};
+        ScoresCroises scores = {};
+        dicoPartie.calculerControles(vertical ? dicoPartie.plateauH : dicoPartie.plateauV, masques,
+                                     scores);
+        const Masques& gardes = vertical ? dicoPartie.masquesV : dicoPartie.masquesH;
+        const ScoresCroises& croises =
+            vertical ? dicoPartie.scoresCroisesV : dicoPartie.scoresCroisesH;
+        for (int l = 1; l <= n; ++l) {
+            for (int p = 1; p <= n; ++p) {
+                ASSERT_EQ(gardes[l][p], masques[l][p]) << vertical << " " << l << " " << p;
+                ASSERT_EQ(croises[l][p], scores[l][p]) << vertical << " " << l << " " << p;
+            }
+        }
+    }
+}
+
 void verifierEtat() {
     ASSERT_NO_FATAL_FAILURE(tuilesCompletes());
     ASSERT_NO_FATAL_FAILURE(vuesTransposees());
@@ -244,4 +268,5 @@ void verifierEtat() {
     }
     for (int j = 0; j < partie.nbJoueurs; ++j)
         ASSERT_EQ(texteDe(j), texteDesComptes(partie.reglettes[j])) << "joueur " << j;
+    ASSERT_NO_FATAL_FAILURE(verifierControles());
 }

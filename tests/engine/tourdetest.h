@@ -42,8 +42,14 @@ void commencerAvec(const std::vector<std::pair<std::string, int16_t>>& joueurs);
 // What holds after every step of a game: bag, racks and board hold the distribution (less the
 // letters that blanks came back for, in the joker variant), the two views are transposed, every
 // line of two letters or more is a word, each rack text is that of its letter counts, and while
-// the game goes on the scores are those of the history.
+// the game goes on the scores are those of the history; and verifierControles.
 void verifierEtat();
+
+// The cross tables kept between moves, brought up to date, are those that a computation of the
+// whole board gives; controlesGardesVerifies counts the checks that found them kept (not to be
+// computed anew).
+void verifierControles();
+extern int controlesGardesVerifies;
 
 // The players of a game in progress, in order: name and kind.
 void nommer(const std::vector<std::pair<std::string, int16_t>>& joueurs);

@@ -25,6 +25,8 @@ public:
     bool minuterieActive = false; // the turn timer, as the last activerMinuterie left it
     // Runs inside every modal call before it answers (a timer tick, say).
     std::function<void()> pendantModal;
+    // Runs each time the board is shown.
+    std::function<void()> pendantAfficherPlateau;
 
     int compter(const std::string& prefixe) const;
 
@@ -37,7 +39,11 @@ public:
     bool choisirFichierAEnregistrer(const std::string& titre, const std::string& filtre,
                                     const std::string& extension, const std::string& repertoire,
                                     std::string& chemin) override;
-    void afficherPlateau() override { noter("afficherPlateau"); }
+    void afficherPlateau() override {
+        noter("afficherPlateau");
+        if (pendantAfficherPlateau)
+            pendantAfficherPlateau();
+    }
     void afficherReglettes() override { noter("afficherReglettes"); }
     void afficherNombre(int16_t n, int16_t element) override;
     void actualiserJoueurEnCours() override { noter("actualiserJoueurEnCours"); }
