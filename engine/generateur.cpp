@@ -91,12 +91,10 @@ Bornes borne(const LigneBornee& b, const Reglette& reglette, int ancre, int prec
     std::fill_n(bonus, reglette.tuiles, std::numeric_limits<int16_t>::min());
     for (int g = 0; g < reglette.tuiles; ++g)
         std::fill_n(fenetres[g] + 1, reglette.tuiles, std::numeric_limits<int16_t>::min());
-    for (int s = std::max(0, indexAncre - reglette.tuiles + 1); s <= indexAncre; ++s) {
-        bool libre = true;
-        for (int j = s; j < indexAncre; ++j)
-            libre = libre && b.valeurMax[vides[j]] >= 0;
-        if (!libre)
-            continue;
+    // The first tile's square goes back from the anchor until a square that no tile may take.
+    for (int s = indexAncre; s >= std::max(0, indexAncre - reglette.tuiles + 1); --s) {
+        if (s < indexAncre && b.valeurMax[vides[s]] < 0)
+            break;
         int debut = vides[s];
         int64_t plateau = 0; // the board letters of the word
         while (!b.vide[debut - 1])
@@ -372,9 +370,15 @@ void DicoPartie::bornerAncres(int ligne, int premiere) {
         const uint32_t permises = masquesLigne[q] & jouables;
         if (!b.vide[q] || permises == 0)
             continue;
+        // Most squares allow the whole rack: its highest value.
+        const uint32_t enMain = permises & lettresEnMain;
+        if (enMain == lettresEnMain) {
+            b.valeurMax[q] = meilleuresValeurs[1];
+            continue;
+        }
         if (comptesReglette[indiceJoker] > 0)
             b.valeurMax[q] = partie.valeurs[indiceJoker];
-        for (uint32_t lettres = permises & lettresEnMain; lettres != 0; lettres &= lettres - 1)
+        for (uint32_t lettres = enMain; lettres != 0; lettres &= lettres - 1)
             b.valeurMax[q] =
                 std::max<int32_t>(b.valeurMax[q], partie.valeurs[std::countr_zero(lettres)]);
     }
