@@ -164,6 +164,7 @@ public:
     int16_t bornesBonus[2 * taillePlateau * taillePlateau][maxLettres] = {};
     const int16_t (*bornesAncre)[maxLettres + 1] = nullptr;
     const int16_t* bonusAncre = nullptr;
+    int16_t bornesPlusLongues[maxLettres + 1] = {}; // [g]: of the moves with g tiles or more before
     int gaucheCourante = 0;
     uint32_t rangAncre = 0;
     uint32_t coupsAncre = 0;

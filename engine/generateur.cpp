@@ -268,6 +268,8 @@ void DicoPartie::preparerBornes() {
     }();
     bornesAncre = reinterpret_cast<const int16_t(*)[maxLettres + 1]>(sansLimite.data());
     bonusAncre = sansLimite[0].data();
+    std::fill(std::begin(bornesPlusLongues), std::end(bornesPlusLongues),
+              std::numeric_limits<int16_t>::max());
     rangAncre = 0;
     coupsAncre = 0;
     bornesSures = partie.valBonus >= 0;
@@ -455,6 +457,10 @@ void DicoPartie::visiterAncres() {
         coupsAncre = 0;
         bornesAncre = bornesFenetres[a.place];
         bonusAncre = bornesBonus[a.place];
+        bornesPlusLongues[tuilesEnMain] = std::numeric_limits<int16_t>::min();
+        for (int g = tuilesEnMain; g-- > 0;)
+            bornesPlusLongues[g] =
+                std::max({bornesPlusLongues[g + 1], bornesAncre[g][1], bonusAncre[g]});
         releverVides();
         traiterAncre(a.position, a.precedente);
     }
@@ -537,7 +543,8 @@ void DicoPartie::partieGauche(uint32_t arc, int limite) {
     }
     const uint32_t i = indexFils(arc);
     // A letter before the anchor must leave one for the anchor.
-    if (limite == 0 || i == 0 || sommetPile + 1 >= tuilesEnMain)
+    if (limite == 0 || i == 0 || sommetPile + 1 >= tuilesEnMain ||
+        bornesPlusLongues[sommetPile + 1] < goodMove.meilleurScore)
         return;
     const uint32_t codes = codesListes[i];
     for (uint32_t candidats = codes & lettresPermises(); candidats != 0;
@@ -600,7 +607,9 @@ void DicoPartie::parcourirPartiesGauches(int limite) {
     uint8_t chemin[maxLettres + 1] = {};
     for (size_t rang = 0; rang < partiesGauches.size();) {
         const PartieGauche& g = partiesGauches[rang];
-        rang = g.longueur == limite ? g.fin : rang + 1;
+        rang = g.longueur == limite || bornesPlusLongues[g.longueur + 1] < goodMove.meilleurScore
+                   ? g.fin
+                   : rang + 1;
         chemin[g.longueur] = g.entree;
         if ((g.suivants & masque) == 0 || !peutPoursuivre(g.longueur))
             continue;
