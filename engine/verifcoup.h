@@ -5,7 +5,7 @@
 // The laid tiles are the slots k < nbLettres of colonnesPosees and lignesPosees (a slot whose
 // column or row is 0 is empty), their letters goodMove.lettresMain, the direction goodMove.sens.
 // The board handler lays them on both views after computing the cross tables
-// (calculerTousControles), takes them out of the rack, and writes the open history entry's
+// (assurerControles), takes them out of the rack, and writes the open history entry's
 // tiles (nbPlaces, Horiz, X, Y).
 
 #include "engine/dicopartie.h"
