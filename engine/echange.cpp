@@ -106,6 +106,9 @@ int16_t passesFinales() {
 } // namespace
 
 void echangerLettres() {
+    // The draw of a duplicate turn is everybody's, and its top was searched on it.
+    if (partie.duplicate)
+        return;
     if (partie.totalSac < partie.nbLettres) {
         ihm().afficherMessage(
             formater("Il reste moins de %d lettres à tirer,\nl'échange est donc impossible",

@@ -57,6 +57,8 @@ public:
     virtual void changerTitre(const std::string& titre) = 0;
     virtual bool chargerPeau(const std::string& chemin, bool garderPartie) = 0;
     virtual bool choisirRepertoire() = 0; // the directory window; true when confirmed
+    // The duplicate entry window; true when it appended the person's entry to saisiesHumain.
+    virtual bool saisirDuplicate() = 0;
 };
 
 // Answers nothing and draws nothing.
@@ -96,6 +98,7 @@ public:
     void changerTitre(const std::string&) override {}
     bool chargerPeau(const std::string&, bool) override { return false; }
     bool choisirRepertoire() override { return false; }
+    bool saisirDuplicate() override { return false; }
 };
 
 // The window in use; the neutral one when none is installed.

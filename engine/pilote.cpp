@@ -139,6 +139,13 @@ void passer() {
     joueurSuivant(true);
 }
 
+void saisirCoupDuplicate() {
+    if (!partie.partieEnCours)
+        return;
+    if (ihm().saisirDuplicate())
+        verifierSaisieDuplicate();
+}
+
 void rechercherPourLaPersonne() {
     lignesListBox1.clear();
     ihm().actualiserListeCoups();

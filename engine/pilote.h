@@ -24,6 +24,10 @@ void tic();
 // without a move.
 void passer();
 
+// The entry of the person in a duplicate game (the pass command's place there): nothing without
+// a game; otherwise the entry window, and the check of the entry when the window gave one.
+void saisirCoupDuplicate();
+
 // The search of a person's turn, for the history's best move (and in duplicate mode the turn's
 // top): at full strength, in duplicate mode at the second player's; the found-moves list starts
 // empty.

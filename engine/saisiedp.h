@@ -2,6 +2,7 @@
 // Duplicate mode: one entry (the person's, a turn's top or the move kept for a turn), the three
 // lists of them, and the reading of a typed position.
 
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <string>
@@ -24,6 +25,24 @@ public:
 extern std::vector<saisieDP> saisiesHumain; // what the person typed
 extern std::vector<saisieDP> topsTour;      // the best move the search found
 extern std::vector<saisieDP> coupsRetenus;  // the move kept: the top, or the accepted entry
+
+// Appends the person's entry as typed: the value read by the C library's decimal conversion
+// (leading blanks and a sign, digits up to the first other character, 0 without a digit), kept
+// in 16 bits; the rack stays empty. The entry stops the person's clock, so that a time-out in
+// the same instant cannot close the turn a second time; once the clock has stopped (the turn
+// was closed by its time-out, or has its entry) nothing is appended and the answer is false.
+bool ajouterSaisieHumain(const std::string& coup, const std::string& position,
+                         const std::string& valeur);
+
+// The recap of a duplicate game as its grid shows it: row 0 the headings, then one row per
+// entry of saisiesHumain (its number from 0, the turn's top when there is one, the entry), then
+// one empty row. A value shows its share of the move kept for its turn, "0 (—)"-like when the
+// turn has no kept move or its value is 0.
+using LigneRecap = std::array<std::string, 8>;
+std::vector<LigneRecap> grilleRecapDuplicate();
+// The row the recap grid makes current, so that the last rows stay in view (the first data row
+// while the grid is short).
+int ligneCouranteRecap(std::size_t nbLignes);
 
 // The text of a position, as lirePosition reads it: "H8" across (the row's letter, then the
 // first square's column), "8H" down (the column, then the first square's row letter).

@@ -38,7 +38,7 @@ std::vector<TForm1::ElementMenu> TForm1::elementsMenu() {
     using T = TForm1;
     using E = ElementMenu;
     return {
-        {&PopVoir, nullptr, "&Voir Récapitulatif partie|Alt+V", nullptr, E::eteint},
+        {&PopVoir, nullptr, "&Voir Récapitulatif partie|Alt+V", &T::PopVoirClick, E::eteint},
         {&PopJouer, nullptr, "&Jouer|Alt+J", &T::PasserClick, E::eteint},
         {&PopPasser, nullptr, "&Passer|Alt+P", &T::PopPasserClick, E::eteint},
         {&PopEchanger, nullptr, "&Echanger des lettres|Alt+E", &T::EchangerClick, E::eteint},

@@ -7,6 +7,8 @@
 #include "dialogs/recapitulatif.h"
 #include "dialogs/stat.h"
 #include "dialogs/tfschemin.h"
+#include "dialogs/trecapduplicate.h"
+#include "dialogs/tsaisieduplicate.h"
 #include "dialogs/vrtesselot.h"
 #include "engine/compresseur.h"
 
@@ -247,10 +249,18 @@ void TForm1::EchangerClick() {
 }
 
 void TForm1::PopRevenirClick() {
-    // In duplicate mode this is the duplicate recap, reachable between turns; its window is not
-    // there yet.
-    if (!partie.duplicate && tourHumainEnCours())
+    // A duplicate turn is never taken back: the command shows the recap, also between turns.
+    if (partie.duplicate)
+        PopVoirClick();
+    else if (tourHumainEnCours())
         revenirEnArriere();
+}
+
+void TForm1::PopVoirClick() {
+    if (!partie.duplicate)
+        return;
+    TRecapDuplicate recap(this);
+    recap.exec();
 }
 
 void TForm1::Chargerrcapitulatif1Click() {
@@ -360,7 +370,7 @@ void TForm1::PasserClick() {
     if (!tourHumainEnCours())
         return;
     if (partie.duplicate) {
-        // The duplicate entry window is not there yet: nothing can be typed.
+        saisirCoupDuplicate();
         return;
     }
     passer();
@@ -561,8 +571,12 @@ void TForm1::repeindre() {
 }
 
 void TForm1::abandonnerSaisie() {
-    if (FQJouezVous && FQJouezVous->isVisible())
-        FQJouezVous->done(QDialog::Accepted);
+    // The window closes with nothing accepted (its OK handler does not run): the command that
+    // opened it finds no entry when its modal loop returns.
+    for (QDialog* saisie :
+         {static_cast<QDialog*>(FQJouezVous), static_cast<QDialog*>(SaisieDuplicate)})
+        if (saisie && saisie->isVisible())
+            saisie->done(QDialog::Accepted);
 }
 
 void TForm1::reinitialiserPartie() {
@@ -580,6 +594,18 @@ void TForm1::modeRecherche(bool actif) {
     ListBox1.setVisible(actif);
     // A duplicate game keeps no move log: its grid stays hidden.
     LST.setVisible(!actif && !partie.duplicate);
+}
+
+bool TForm1::saisirDuplicate() {
+    TSaisieDuplicate saisie(this);
+    if (partie.posSaisieDuplicate.gauche != 0 || partie.posSaisieDuplicate.haut != 0) {
+        saisie.place = true;
+        saisie.posGauche = partie.posSaisieDuplicate.gauche;
+        saisie.posHaut = partie.posSaisieDuplicate.haut;
+    }
+    SaisieDuplicate = &saisie;
+    saisie.exec();
+    return saisie.valide;
 }
 
 void TForm1::activerSauverRecap(bool actif) {

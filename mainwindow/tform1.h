@@ -48,6 +48,7 @@ public:
     void PopPasserClick();
     void EchangerClick();
     void PopRevenirClick();
+    void PopVoirClick(); // the duplicate recap; nothing outside duplicate mode
     void Chargerrcapitulatif1Click();
     void SauverRecapClick();
     void AffLetOrdiClick();
@@ -128,6 +129,7 @@ public:
     void reinitialiserPartie() override;
     void modeRecherche(bool actif) override;
     void activerSauverRecap(bool actif) override;
+    bool saisirDuplicate() override;
     void cocherOptionsAffichage() override;
     void changerTitre(const std::string& titre) override;
     bool chargerPeau(const std::string& chemin, bool garderPartie) override;

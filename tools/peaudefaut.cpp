@@ -518,8 +518,11 @@ std::string textePeau(Variante variante) {
     }
     for (int i = 0; i < 7; ++i) {
         section(sectionsBoutons[i]);
-        ecrireCle("Bitmap1", nomPeau(std::string("bouton_") + dessinsBoutons[i].nom + "1"));
-        ecrireCle("Bitmap2", nomPeau(std::string("bouton_") + dessinsBoutons[i].nom + "2"));
+        // A duplicate turn's draw is everybody's: that skin has no exchange button.
+        if (variante != Variante::duplicate || i != 1) {
+            ecrireCle("Bitmap1", nomPeau(std::string("bouton_") + dessinsBoutons[i].nom + "1"));
+            ecrireCle("Bitmap2", nomPeau(std::string("bouton_") + dessinsBoutons[i].nom + "2"));
+        }
         ecrireCle("Hint", dessinsBoutons[i].hint);
         ecrireCle("coord", rect(modele::boutons[i].place));
         ecrireCle("Contours", modele::boutons[i].contours ? "1" : "0");

@@ -64,6 +64,10 @@ public:
     void changerTitre(const std::string& titre) override { noter("changerTitre:" + titre); }
     bool chargerPeau(const std::string& chemin, bool garderPartie) override;
     bool choisirRepertoire() override;
+    bool saisirDuplicate() override {
+        noter("saisirDuplicate");
+        return false;
+    }
 
 private:
     void noter(const std::string& appel) { appels.push_back(appel); }

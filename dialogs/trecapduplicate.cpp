@@ -1,0 +1,58 @@
+#include "dialogs/trecapduplicate.h"
+
+#include "engine/saisiedp.h"
+#include "engine/traduire.h"
+
+#include <QHeaderView>
+
+namespace {
+
+constexpr int largeurs[8] = {25, 66, 56, 76, 45, 52, 244, 53};
+
+// Row 0 and column 0 are fixed: they look like headings and take no selection.
+QTableWidgetItem* cellule(const std::string& texte, bool fixe) {
+    auto* item = new QTableWidgetItem(QString::fromStdString(texte));
+    if (fixe) {
+        item->setFlags(Qt::ItemIsEnabled);
+        item->setBackground(QPalette().button());
+    }
+    return item;
+}
+
+} // namespace
+
+TRecapDuplicate::TRecapDuplicate(QWidget* parent) : QDialog(parent) {
+    setGeometry(184, 143, 670, 283);
+    SG.setGeometry(6, 5, 646, 207);
+    SG.horizontalHeader()->hide();
+    SG.verticalHeader()->hide();
+    SG.verticalHeader()->setDefaultSectionSize(16);
+    SG.horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    SG.setSelectionMode(QAbstractItemView::ContiguousSelection);
+    SG.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    SG.setColumnCount(8);
+    for (int c = 0; c < 8; ++c)
+        SG.setColumnWidth(c, largeurs[c]);
+    const std::vector<LigneRecap> grille = grilleRecapDuplicate();
+    SG.setRowCount(static_cast<int>(grille.size()));
+    for (int r = 0; r < SG.rowCount(); ++r)
+        for (int c = 0; c < 8; ++c)
+            SG.setItem(r, c,
+                       cellule(grille[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)],
+                               r == 0 || c == 0));
+    SG.setCurrentCell(ligneCouranteRecap(grille.size()), 1);
+    Voir.setGeometry(272, 224, 75, 25);
+    Voir.setDefault(true);
+    connect(&Voir, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TRecapDuplicate::FormShow() {
+    setWindowTitle(QString::fromStdString(traduire("RecapDuplicate")));
+    Voir.setText(QString::fromStdString(traduire("Ok")));
+    SG.scrollToBottom(); // the last turns in view
+}
+
+void TRecapDuplicate::showEvent(QShowEvent* evenement) {
+    FormShow();
+    QDialog::showEvent(evenement);
+}

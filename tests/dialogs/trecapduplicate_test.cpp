@@ -1,0 +1,68 @@
+// The duplicate recap window shows the grid the engine builds, the last turns in view.
+
+#include "dialogs/trecapduplicate.h"
+#include "engine/saisiedp.h"
+#include "mainwindow/fenetretest.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class RecapDup : public AvecFenetre {
+protected:
+    ~RecapDup() override {
+        saisiesHumain.clear();
+        topsTour.clear();
+        coupsRetenus.clear();
+    }
+    static std::string texte(const TRecapDuplicate& r, int ligne, int colonne) {
+        const QTableWidgetItem* item = r.SG.item(ligne, colonne);
+        return item ? item->text().toStdString() : "";
+    }
+};
+
+TEST_F(RecapDup, sansSaisieLesTitresEtUneLigneVide) {
+    TRecapDuplicate r(fenetre.get());
+    r.show();
+    EXPECT_EQ(r.windowTitle(), "RecapDuplicate");
+    ASSERT_EQ(r.SG.rowCount(), 2);
+    EXPECT_EQ(r.SG.columnCount(), 8);
+    EXPECT_EQ(texte(r, 0, 1), "Tirage");
+    EXPECT_EQ(texte(r, 0, 7), "Valeur");
+    EXPECT_EQ(texte(r, 1, 0), "");
+}
+
+TEST_F(RecapDup, apresDixToursDouzeLignesEtLesDernieresEnVue) {
+    for (int16_t i = 0; i < 10; ++i) {
+        saisieDP s;
+        s.coup = "MOT" + std::to_string(i);
+        s.valeur = static_cast<int16_t>(i + 1);
+        saisiesHumain.push_back(s);
+        s.tirage = "TIRAGE";
+        s.valeur = static_cast<int16_t>(2 * (i + 1));
+        topsTour.push_back(s);
+        coupsRetenus.push_back(s);
+    }
+    TRecapDuplicate r(fenetre.get());
+    r.show();
+    ASSERT_EQ(r.SG.rowCount(), 12);
+    EXPECT_EQ(texte(r, 1, 0), "0");
+    EXPECT_EQ(texte(r, 10, 0), "9");
+    EXPECT_EQ(texte(r, 10, 6), "MOT9");
+    EXPECT_EQ(texte(r, 10, 7), "10 (50 %)");
+    EXPECT_EQ(texte(r, 10, 4), "20 (100 %)");
+    EXPECT_EQ(r.SG.currentRow(), 7);
+    const QRect vue = r.SG.viewport()->rect();
+    EXPECT_TRUE(vue.contains(r.SG.visualItemRect(r.SG.item(11, 1))));
+    EXPECT_TRUE(vue.contains(r.SG.visualItemRect(r.SG.item(10, 1))));
+    // It changes nothing.
+    EXPECT_EQ(saisiesHumain.size(), 10u);
+
+    r.Voir.click();
+    EXPECT_FALSE(r.isVisible());
+    EXPECT_EQ(r.result(), QDialog::Accepted);
+}
+
+} // namespace
