@@ -1,6 +1,7 @@
 #include "mainwindow/archivepeau.h"
 
 #include "platform/chemins.h"
+#include "platform/lecture.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <unistd.h>
 
 ArchivePeau zipPeau;
 std::string archivePeau;
@@ -58,10 +60,15 @@ ArchivePeau::~ArchivePeau() {
 
 bool ArchivePeau::ouvrir(const std::string& chemin) {
     fermer();
-    int erreur = 0;
-    archive_ = zip_open(chemin.c_str(), ZIP_RDONLY, &erreur);
-    if (!archive_)
+    const int fd = ouvrirFichierOrdinaire(chemin, tailleMaxImage);
+    if (fd < 0)
         return false;
+    int erreur = 0;
+    archive_ = zip_fdopen(fd, ZIP_RDONLY, &erreur); // the archive owns fd once open
+    if (!archive_) {
+        ::close(fd);
+        return false;
+    }
     const zip_int64_t n = zip_get_num_entries(archive_, 0);
     for (zip_int64_t i = 0; i < n; ++i) {
         const char* nom = zip_get_name(archive_, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
