@@ -32,6 +32,16 @@ std::string valeurLue(std::string_view brute) {
     return std::string(premiersCaracteres(valeur, longueurValeurMax));
 }
 
+// A name or a value as written: a control character (a line break above all) would end its
+// line and start keys or sections of its own when the file is read again.
+std::string sansControles(std::string_view texte) {
+    std::string propre(texte);
+    for (char& c : propre)
+        if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F')
+            c = ' ';
+    return propre;
+}
+
 std::optional<std::string_view> nomDeSection(std::string_view ligne) {
     const auto texte = rogner(ligne);
     if (texte.empty() || texte.front() != '[')
@@ -65,7 +75,7 @@ FichierIni::FichierIni(std::string chemin, Ecriture mode)
 void FichierIni::charger() {
     std::string octets;
     const auto lecture = lireFichier(chemin_, octets);
-    illisible_ = lecture == Lecture::illisible;
+    lecture_ = lecture;
     const std::string texte = decoderTexte(octets);
 
     contenu_.sections.assign(1, Section{}); // what comes before the first section
@@ -143,18 +153,21 @@ bool FichierIni::sectionExiste(std::string_view section) const {
     return contenu_.index.contains(clef(section));
 }
 
-void FichierIni::modifier(std::string_view section, std::string_view cle, std::string_view valeur) {
+void FichierIni::modifier(std::string_view sectionBrute, std::string_view cleBrute,
+                          std::string_view valeurBrute) {
+    const std::string section(rogner(sansControles(sectionBrute)));
+    const std::string cle(rogner(sansControles(cleBrute)));
+    const std::string valeur = sansControles(valeurBrute);
     auto [s, nouvelle] = contenu_.index.emplace(clef(section), contenu_.sections.size());
     if (nouvelle)
-        contenu_.sections.push_back(
-            Section{"[" + std::string(rogner(section)) + "]", {}, {}, {}, {}});
+        contenu_.sections.push_back(Section{"[" + section + "]", {}, {}, {}, {}});
     Section& cible = contenu_.sections[s->second];
 
-    std::string ligne = std::string(rogner(cle)) + "=" + std::string(valeur);
+    std::string ligne = cle + "=" + valeur;
     auto [c, ajoutee] = cible.cles.emplace(clef(cle), Cle{cible.lignes.size(), valeurLue(valeur)});
     if (ajoutee) {
         cible.lignes.push_back(std::move(ligne));
-        cible.noms.emplace_back(rogner(cle));
+        cible.noms.emplace_back(cle);
     } else {
         cible.lignes[c->second.ligne] = std::move(ligne);
         c->second.valeur = valeurLue(valeur);
@@ -203,6 +216,6 @@ void FichierIni::ecrireFichier() const {
         for (const auto& ligne : section.fin)
             ajouter(ligne);
     }
-    if (illisible_ || !remplacerFichier(chemin_, utf8VersCp1252(texte)))
+    if (lecture_ == Lecture::illisible || !remplacerFichier(chemin_, utf8VersCp1252(texte)))
         throw ErreurEcriture(chemin_);
 }

@@ -7,7 +7,10 @@
 //
 // The file is read once, when the object is built. A write keeps every other line of the file
 // (comments and order included) and goes to disk through a temporary file and a rename, so a
-// failed write leaves the file as it was.
+// failed write leaves the file as it was. Control characters of the names and values written
+// become blanks: a line break would start keys and sections of its own.
+
+#include "platform/lecture.h"
 
 #include <stdexcept>
 #include <string>
@@ -31,6 +34,8 @@ public:
     explicit FichierIni(std::string chemin, Ecriture mode = Ecriture::immediate);
 
     const std::string& chemin() const { return chemin_; }
+    // How the file was read when the object was built.
+    Lecture lecture() const { return lecture_; }
 
     std::string lireChaine(std::string_view section, std::string_view cle,
                            std::string_view defaut) const;
@@ -73,6 +78,7 @@ private:
     std::string chemin_;
     Ecriture mode_;
     Contenu contenu_;
-    bool illisible_ = false; // the file exists but could not be read: never overwrite it
+    Lecture lecture_ = Lecture::lu; // illisible: the file exists but could not be read, and is
+                                    // never overwritten
     bool enAttente_ = false;
 };

@@ -175,6 +175,20 @@ TEST(FichierIni, ecrirePasseParUnFichierTemporaireEtGardeLesDroits) {
     EXPECT_EQ(lireOctets(chemin), "[S]\r\nc=2\r\n");
 }
 
+TEST(FichierIni, unSautDeLigneEcritNeCreeNiCleNiSection) {
+    DossierTemporaire dossier;
+    const std::string chemin = dossier.chemin("r.ini");
+    FichierIni ini(chemin);
+    ini.ecrireChaine("PeauSC", "Derniere", "a.peau\r\n[General]\nlangue=xx\tfin\x7F");
+    ini.ecrireChaine("Sec\ntion", "c\rle", "v");
+    EXPECT_EQ(lireOctets(chemin), "[PeauSC]\r\nDerniere=a.peau  [General] langue=xx fin \r\n"
+                                  "[Sec tion]\r\nc le=v\r\n");
+    const FichierIni relu(chemin);
+    EXPECT_FALSE(relu.sectionExiste("General"));
+    EXPECT_EQ(relu.lireChaine("PeauSC", "Derniere", ""), ini.lireChaine("PeauSC", "Derniere", ""));
+    EXPECT_EQ(relu.lireChaine("Sec tion", "c le", ""), "v");
+}
+
 TEST(FichierIni, ecrituresDiffereesPourUnFichierDeMilliersDeCles) {
     DossierTemporaire dossier;
     const std::string chemin = dossier.chemin("grand.mz2");
