@@ -99,7 +99,14 @@ std::optional<QByteArray> ArchivePeau::lireEntree(const std::string& nom) const 
     zip_file_t* entree = zip_fopen_index(archive_, static_cast<zip_uint64_t>(index), 0);
     if (!entree)
         return std::nullopt;
+    // Room for the size the archive states, so that the bytes are not moved as they come.
+    zip_stat_t etat;
+    zip_stat_init(&etat);
     QByteArray octets;
+    if (zip_stat_index(archive_, static_cast<zip_uint64_t>(index), 0, &etat) == 0 &&
+        (etat.valid & ZIP_STAT_SIZE))
+        octets.reserve(static_cast<qsizetype>(
+            std::min<zip_uint64_t>(etat.size, static_cast<zip_uint64_t>(octetsEntreeMax) + 1)));
     char bloc[65536];
     zip_int64_t lus;
     while (octets.size() <= octetsEntreeMax && (lus = zip_fread(entree, bloc, sizeof bloc)) > 0)
