@@ -108,7 +108,7 @@ std::optional<QByteArray> ArchivePeau::lireEntree(const std::string& nom) const 
         octets.reserve(static_cast<qsizetype>(
             std::min<zip_uint64_t>(etat.size, static_cast<zip_uint64_t>(octetsEntreeMax) + 1)));
     char bloc[65536];
-    zip_int64_t lus;
+    zip_int64_t lus = 0;
     while (octets.size() <= octetsEntreeMax && (lus = zip_fread(entree, bloc, sizeof bloc)) > 0)
         octets.append(bloc, static_cast<qsizetype>(lus));
     zip_fclose(entree);

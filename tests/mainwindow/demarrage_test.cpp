@@ -94,7 +94,7 @@ TEST_F(Demarrage, premierDemarrageAvecLesDonneesDuProgramme) {
 }
 
 TEST_F(Demarrage, uneDernierePeauAbsenteLeDitUneFoisPuisPrendLaPeauParDefaut) {
-    DansDossier dansDonnees(dossierDonnees());
+    RepertoireCourant dansDonnees(dossierDonnees());
     ecrireRegistre("PeauSC", "Derniere", dossier.chemin("absente.peau"));
     fenetre = std::make_unique<FenetreDeTest>();
     ASSERT_TRUE(fenetre->FormCreate());
