@@ -153,16 +153,22 @@ bool FichierIni::sectionExiste(std::string_view section) const {
     return contenu_.index.contains(clef(section));
 }
 
-void FichierIni::modifier(std::string_view sectionBrute, std::string_view cleBrute,
+void FichierIni::modifier(std::string_view sectionDemandee, std::string_view cleDemandee,
                           std::string_view valeurBrute) {
-    const std::string section(rogner(sansControles(sectionBrute)));
-    const std::string cle(rogner(sansControles(cleBrute)));
-    const std::string valeur = sansControles(valeurBrute);
+    // A name the file already holds is kept as it stands; a new one loses its control
+    // characters.
+    const auto nomEcrit = [](bool existe, std::string_view nom) {
+        return std::string(rogner(existe ? std::string(nom) : sansControles(nom)));
+    };
+    const std::string section =
+        nomEcrit(contenu_.index.contains(clef(sectionDemandee)), sectionDemandee);
     auto [s, nouvelle] = contenu_.index.emplace(clef(section), contenu_.sections.size());
     if (nouvelle)
         contenu_.sections.push_back(Section{"[" + section + "]", {}, {}, {}, {}});
     Section& cible = contenu_.sections[s->second];
 
+    const std::string cle = nomEcrit(cible.cles.contains(clef(cleDemandee)), cleDemandee);
+    const std::string valeur = sansControles(valeurBrute);
     std::string ligne = cle + "=" + valeur;
     auto [c, ajoutee] = cible.cles.emplace(clef(cle), Cle{cible.lignes.size(), valeurLue(valeur)});
     if (ajoutee) {

@@ -7,7 +7,7 @@
 //
 // The file is read once, when the object is built. A write keeps every other line of the file
 // (comments and order included) and goes to disk through a temporary file and a rename, so a
-// failed write leaves the file as it was. Control characters of the names and values written
+// failed write leaves the file as it was. Control characters of the values and of new names
 // become blanks: a line break would start keys and sections of its own.
 
 #include "platform/lecture.h"
