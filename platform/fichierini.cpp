@@ -79,14 +79,13 @@ void FichierIni::charger() {
     const std::string texte = decoderTexte(octets);
 
     contenu_.sections.assign(1, Section{}); // what comes before the first section
-    std::optional<size_t> derniereCle;
+    size_t finCles = 0; // the section's lines up to and including its last key line
     const auto terminerSection = [&] {
         auto& lignes = contenu_.sections.back().lignes;
-        const auto fin =
-            lignes.begin() + static_cast<std::ptrdiff_t>(derniereCle ? *derniereCle + 1 : 0);
+        const auto fin = lignes.begin() + static_cast<std::ptrdiff_t>(finCles);
         contenu_.sections.back().fin.assign(fin, lignes.end());
         lignes.erase(fin, lignes.end());
-        derniereCle.reset();
+        finCles = 0;
     };
     for (size_t debut = 0; debut < texte.size();) {
         auto finLigne = texte.find('\n', debut);
@@ -106,8 +105,8 @@ void FichierIni::charger() {
         auto& section = contenu_.sections.back();
         section.lignes.emplace_back(ligne);
         if (auto cle = ligneCle(ligne)) {
-            derniereCle = section.lignes.size() - 1;
-            if (section.cles.emplace(clef(cle->nom), Cle{*derniereCle, std::move(cle->valeur)})
+            finCles = section.lignes.size();
+            if (section.cles.emplace(clef(cle->nom), Cle{finCles - 1, std::move(cle->valeur)})
                     .second)
                 section.noms.emplace_back(cle->nom);
         }
@@ -178,6 +177,13 @@ void FichierIni::modifier(std::string_view sectionDemandee, std::string_view cle
         cible.lignes[c->second.ligne] = std::move(ligne);
         c->second.valeur = valeurLue(valeur);
     }
+}
+
+std::string FichierIni::valeurStable(std::string_view valeur) {
+    std::string stable = sansControles(valeur);
+    for (std::string relue = valeurLue(stable); relue != stable; relue = valeurLue(stable))
+        stable = std::move(relue);
+    return stable;
 }
 
 void FichierIni::ecrireChaine(std::string_view section, std::string_view cle,

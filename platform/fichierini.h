@@ -47,6 +47,9 @@ public:
     bool sectionExiste(std::string_view section) const;
 
     void ecrireChaine(std::string_view section, std::string_view cle, std::string_view valeur);
+    // The value as it reads back however many times it is written and read again: what a
+    // reader keeps of a value that a save writes back.
+    static std::string valeurStable(std::string_view valeur);
     void ecrireEntier(std::string_view section, std::string_view cle, int valeur);
 
     // Writes the file when writes are waiting; throws ErreurEcriture on failure, the changes

@@ -189,6 +189,26 @@ TEST(FichierIni, unSautDeLigneEcritNeCreeNiCleNiSection) {
     EXPECT_EQ(relu.lireChaine("Sec tion", "c le", ""), "v");
 }
 
+TEST(FichierIni, uneValeurStableSeRelitTelleQuelleAChaqueEcriture) {
+    DossierTemporaire dossier;
+    const std::string chemin = dossier.chemin("r.ini");
+    const struct {
+        std::string valeur, stable;
+    } cas[] = {
+        {"/peaux/ess\x01" + std::string(6, '\0') + "\x0F", "/peaux/ess"},
+        {"\x01\"ab\"", "ab"},
+        {"\"\"ab\"\"", "ab"},
+        {"x\ny", "x y"},
+        {"  simple ", "simple"},
+    };
+    for (const auto& c : cas) {
+        const std::string stable = FichierIni::valeurStable(c.valeur);
+        EXPECT_EQ(stable, c.stable);
+        FichierIni(chemin).ecrireChaine("S", "c", stable);
+        EXPECT_EQ(FichierIni(chemin).lireChaine("S", "c", "-"), stable);
+    }
+}
+
 TEST(FichierIni, ecrituresDiffereesPourUnFichierDeMilliersDeCles) {
     DossierTemporaire dossier;
     const std::string chemin = dossier.chemin("grand.mz2");
