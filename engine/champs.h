@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -22,13 +23,13 @@ std::size_t octetsDebut(std::string_view texte, std::size_t largeur, std::size_t
 
 // Copies texte into champ cut at `largeur` characters, and at the array's size, without
 // splitting a character. A zero byte ends the text, as it ends the field's: the field holds
-// the text and zeros after it, whatever it held before.
+// the text and zeros after it, whatever it held before. texte may lie inside the field.
 template <std::size_t N>
 void copierChamp(char (&champ)[N], std::string_view texte, std::size_t largeur) {
     static_assert(N > 0);
     texte = texte.substr(0, texte.find('\0'));
     const std::size_t n = octetsDebut(texte, largeur, N - 1);
-    texte.copy(champ, n);
+    std::memmove(champ, texte.data(), n);
     std::fill(champ + n, champ + N, '\0');
 }
 

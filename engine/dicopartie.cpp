@@ -3,16 +3,19 @@
 #include "engine/formater.h"
 #include "engine/ihm.h"
 #include "platform/ecriture.h"
+#include "platform/lecture.h"
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 
 static_assert(std::endian::native == std::endian::little,
               "the word-list file is read straight into memory as little-endian words");
 
 namespace {
+
+constexpr int64_t octetsDicoMax = 4 * ((int64_t{1} << (32 - decalageFils)) + 1);
 
 void signaler(const char* format, const std::string& nom) {
     ihm().afficherMessage(formater(format, nom));
@@ -94,24 +97,23 @@ void DicoPartie::chargerDico(const std::string& nom) {
         signalerIntrouvable(nom);
         return;
     }
-    if (taille < 8 || taille % 4 != 0) {
+    // An edge gives its child's index in 24 bits: no list of more edges can be walked, and
+    // none is allocated.
+    if (taille < 8 || taille % 4 != 0 || taille > octetsDicoMax) {
         signaler("Le fichier '%s' n'est pas un dictionnaire valide", nom);
         return;
     }
-    std::ifstream fichier(nom, std::ios::binary);
-    if (!fichier) {
+    std::string octets;
+    if (lireFichier(nom, octets, octetsDicoMax) != Lecture::lu ||
+        octets.size() != static_cast<size_t>(taille)) {
         signaler("je ne peux ouvrir le fichier %s", nom);
         return;
     }
     uint32_t nouvelleRacine = 0;
-    std::vector<uint32_t> nouveauxArcs(static_cast<size_t>(taille / 4 - 1));
-    fichier.read(reinterpret_cast<char*>(&nouvelleRacine), 4);
-    fichier.read(reinterpret_cast<char*>(nouveauxArcs.data()),
-                 static_cast<std::streamsize>(nouveauxArcs.size() * 4));
-    if (!fichier) {
-        signaler("je ne peux ouvrir le fichier %s", nom);
-        return;
-    }
+    std::vector<uint32_t> nouveauxArcs(octets.size() / 4 - 1);
+    std::memcpy(&nouvelleRacine, octets.data(), 4);
+    std::memcpy(nouveauxArcs.data(), octets.data() + 4, nouveauxArcs.size() * 4);
+    octets = std::string();
     if (!listeValide(nouvelleRacine, nouveauxArcs) ||
         compterPrefixes(nouvelleRacine, nouveauxArcs) > prefixesMax) {
         signaler("Le fichier '%s' n'est pas un dictionnaire valide", nom);

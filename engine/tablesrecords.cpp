@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <type_traits>
 
@@ -187,6 +188,16 @@ std::string premierChemin() {
     return utiliserRepCourant ? partie.fichierRecords : cheminSauve();
 }
 
+// The versions of both files when the rows were last read or written.
+std::pair<VersionFichier, VersionFichier>& versionsConnues() {
+    static std::pair<VersionFichier, VersionFichier> versions;
+    return versions;
+}
+
+std::pair<VersionFichier, VersionFichier> versionsActuelles() {
+    return {versionFichier(premierChemin()), versionFichier(cheminSauve())};
+}
+
 // ---- Insertion
 
 template <class Rangee> int16_t valeurDe(const Rangee& r) {
@@ -209,8 +220,15 @@ template <class Rangee> bool insererRangee(Rangee (&table)[nbLignes], const Rang
     return true;
 }
 
+// Another instance may have written the file since it was read: under the lock of its folders,
+// its rows are read again before the new one goes in, so that every instance's rows survive.
+// Rows that could not be written stay while no one else writes the file.
 template <class Rangee>
 void inserer(TablesRecords& t, Rangee (&table)[nbLignes], const Rangee& nouvelle) {
+    const VerrouEcriture premier(premierChemin());
+    const VerrouEcriture sauve(cheminSauve());
+    if (t.etat == EtatRecords::aJour && versionsActuelles() != versionsConnues())
+        t.chargerRecords();
     if (insererRangee(table, nouvelle))
         t.sauverRecords();
 }
@@ -282,6 +300,7 @@ void TablesRecords::chargerRecords() {
         const auto seconde = lireFichier(cheminSauve(), octets);
         lecture = seconde == Lecture::absent ? lecture : seconde;
     }
+    versionsConnues() = versionsActuelles();
     // A file that exists but cannot be read is not replaced without asking either.
     etat = lecture == Lecture::illisible ? EtatRecords::incomplet : EtatRecords::aJour;
     if (lecture != Lecture::lu)
@@ -293,7 +312,8 @@ void TablesRecords::chargerRecords() {
 }
 
 void TablesRecords::sauverRecords() {
-    if (partie.duplicate || etat == EtatRecords::garde)
+    // No file is named while the only name given was refused.
+    if (partie.duplicate || etat == EtatRecords::garde || partie.fichierRecords.empty())
         return;
     if (etat == EtatRecords::incomplet) {
         const bool remplacer =
@@ -305,15 +325,19 @@ void TablesRecords::sauverRecords() {
             return;
     }
     const std::string octets = utf8VersCp1252(texteFichier(*this));
+    const auto ecrit = [&] {
+        versionsConnues() = versionsActuelles();
+        echecsSignales.erase(partie.fichierRecords);
+    };
     if (remplacerFichier(premierChemin(), octets) || remplacerFichier(cheminSauve(), octets))
+        return ecrit();
+    // Told once per file and run, not after every move, and again once a write has gone
+    // through; the directory window's OK may have given another folder.
+    if (!echecsSignales.insert(partie.fichierRecords).second)
         return;
-    // The directory window comes once per file and run, not after every move; its OK may have
-    // given another folder.
-    if (repertoireDemande.insert(partie.fichierRecords).second) {
-        ihm().choisirRepertoire();
-        if (remplacerFichier(cheminSauve(), octets))
-            return;
-    }
+    ihm().choisirRepertoire();
+    if (remplacerFichier(cheminSauve(), octets))
+        return ecrit();
     ihm().afficherMessage(formater("Impossible d'écrire dans %s", cheminSauve()));
 }
 

@@ -58,8 +58,9 @@ struct TablesRecords {
     RecordCoup coupsHumains[nbLignes];
     RecordCoup coupsOrdinateur[nbLignes];
     EtatRecords etat = EtatRecords::aJour;
-    // The files whose save has asked for another folder in this run.
-    std::set<std::string> repertoireDemande;
+    // The files whose failed save has been told (and has asked for another folder) in this
+    // run, until a save of theirs goes through.
+    std::set<std::string> echecsSignales;
 
     // Every row a placeholder, row i (1 to 20) scoring 21 - i, all dated date.
     void remplirParDefaut(const std::string& date);

@@ -1,6 +1,7 @@
 #include "mainwindow/archivepeau.h"
 
 #include "platform/chemins.h"
+#include "platform/lecture.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <unistd.h>
 
 ArchivePeau zipPeau;
 std::string archivePeau;
@@ -58,10 +60,15 @@ ArchivePeau::~ArchivePeau() {
 
 bool ArchivePeau::ouvrir(const std::string& chemin) {
     fermer();
-    int erreur = 0;
-    archive_ = zip_open(chemin.c_str(), ZIP_RDONLY, &erreur);
-    if (!archive_)
+    const int fd = ouvrirFichierOrdinaire(chemin, tailleMaxImage);
+    if (fd < 0)
         return false;
+    int erreur = 0;
+    archive_ = zip_fdopen(fd, ZIP_RDONLY, &erreur); // the archive owns fd once open
+    if (!archive_) {
+        ::close(fd);
+        return false;
+    }
     const zip_int64_t n = zip_get_num_entries(archive_, 0);
     for (zip_int64_t i = 0; i < n; ++i) {
         const char* nom = zip_get_name(archive_, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
@@ -92,9 +99,16 @@ std::optional<QByteArray> ArchivePeau::lireEntree(const std::string& nom) const 
     zip_file_t* entree = zip_fopen_index(archive_, static_cast<zip_uint64_t>(index), 0);
     if (!entree)
         return std::nullopt;
+    // Room for the size the archive states, so that the bytes are not moved as they come.
+    zip_stat_t etat;
+    zip_stat_init(&etat);
     QByteArray octets;
+    if (zip_stat_index(archive_, static_cast<zip_uint64_t>(index), 0, &etat) == 0 &&
+        (etat.valid & ZIP_STAT_SIZE))
+        octets.reserve(static_cast<qsizetype>(
+            std::min<zip_uint64_t>(etat.size, static_cast<zip_uint64_t>(octetsEntreeMax) + 1)));
     char bloc[65536];
-    zip_int64_t lus;
+    zip_int64_t lus = 0;
     while (octets.size() <= octetsEntreeMax && (lus = zip_fread(entree, bloc, sizeof bloc)) > 0)
         octets.append(bloc, static_cast<qsizetype>(lus));
     zip_fclose(entree);

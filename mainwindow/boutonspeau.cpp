@@ -92,7 +92,7 @@ void AffRgn(QImage& ecran, const std::string& image, int16_t i, bool contours) {
     if (image.empty())
         return;
     QImage dessin;
-    if (!dessin.load(QString::fromStdString(image), "BMP")) {
+    if (!chargerFichierBmp(dessin, image)) {
         signalerImageIllisible(image);
         return;
     }
@@ -117,7 +117,7 @@ void afficherImageBouton(const std::string& image, int16_t i) {
     afficherTexte(reglagesPeau.texte1, bouton.imageNormale ? std::string() : bouton.hint,
                   reglagesPeau.couleurTexte1);
     QImage dessin;
-    if (!dessin.load(QString::fromStdString(image), "BMP")) {
+    if (!chargerFichierBmp(dessin, image)) {
         signalerImageIllisible(image);
         throw ImageBoutonIllisible(image);
     }

@@ -1,6 +1,7 @@
 #include "mainwindow/chargementpeau.h"
 
 #include "engine/dicopartie.h"
+#include "engine/formater.h"
 #include "engine/ihm.h"
 #include "engine/partie.h"
 #include "engine/reglages.h"
@@ -17,6 +18,7 @@
 #include "platform/chemins.h"
 #include "platform/cp1252.h"
 #include "platform/fichierini.h"
+#include "platform/lecture.h"
 #include "platform/registre.h"
 #include "records/records.h"
 
@@ -34,7 +36,20 @@ enum class Issue {
     chargee,
     inchangee, // the skin in use, not forced to load again
     refusee,   // refused before anything changed
+    manquante, // the file is missing or cannot be read: told, nothing changed
 };
+
+// A skin file that cannot be read is told for what it is, and none of its values' messages
+// follow.
+bool fichierPeauLu(const FichierIni& peau) {
+    if (peau.lecture() == Lecture::lu)
+        return true;
+    ihm().afficherMessage(formater(peau.lecture() == Lecture::absent
+                                       ? "Le fichier '%s' est introuvable"
+                                       : "je ne peux ouvrir le fichier %s",
+                                   peau.chemin()));
+    return false;
+}
 
 ApparenceGrille apparenceInitialeLST() {
     return {couleurLST, couleurFixeLST, couleurPoliceLST, taillePoliceLST, policeLST};
@@ -70,6 +85,8 @@ void remettreControles(TForm1& fenetre) {
 // unusable.
 Issue appliquerPeau(TForm1& fenetre, const std::string& chemin, bool garderPartie) {
     const FichierIni peau(chemin);
+    if (!fichierPeauLu(peau))
+        return Issue::manquante;
     // A skin whose load failed is not in use: loading it again (the default skin's fallback
     // after its own failure) is never skipped.
     if (fenetre.peauEnService && peauDejaChargee(peau))
@@ -162,13 +179,15 @@ bool chargerPeau(TForm1* fenetre, std::string chemin, bool garderPartie) {
     bool echec = false;
     try {
         issue = appliquerPeau(*fenetre, chemin, garderPartie);
-        echec = issue == Issue::refusee && !fenetre->peauEnService; // nothing to keep in use
+        // nothing to keep in use
+        echec = (issue == Issue::refusee || issue == Issue::manquante) && !fenetre->peauEnService;
     } catch (...) {
         echec = true;
     }
     if (echec && !secoursTente) {
-        ihm().afficherMessage(
-            traduire("PB lors du chargement de la peau ! on charge la peau par défaut."));
+        if (issue != Issue::manquante) // a missing file has been told
+            ihm().afficherMessage(
+                traduire("PB lors du chargement de la peau ! on charge la peau par défaut."));
         secoursTente = true;
         chargerPeau(fenetre, cheminPeauDefaut(), false);
         secoursTente = false;

@@ -7,13 +7,12 @@
 #include "platform/chemins.h"
 #include "platform/ecriture.h"
 #include "platform/fichierini.h"
+#include "platform/lecture.h"
 
 #include <QFileInfo>
 #include <QPolygon>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -94,10 +93,9 @@ std::string contenuContours(const QImage& image) {
 }
 
 std::optional<QRegion> lireContours(const std::string& chemin) {
-    std::ifstream fichier(chemin, std::ios::binary);
-    if (!fichier)
+    std::string octets;
+    if (lireFichier(chemin, octets, tailleMaxImage) != Lecture::lu)
         return std::nullopt;
-    const std::string octets{std::istreambuf_iterator<char>(fichier), {}};
     std::vector<QRect> segments;
     for (size_t pos = 0; pos + 8 <= octets.size(); pos += 8) {
         const int gauche = lireInt16(&octets[pos]);

@@ -10,6 +10,7 @@
 #include "mainwindow/valeurspeau.h"
 #include "platform/chemins.h"
 #include "platform/fichierini.h"
+#include "platform/lecture.h"
 
 #include <QFileInfo>
 
@@ -231,11 +232,18 @@ bool chargerImage(QImage& image, const std::string& nom) {
         const std::optional<QByteArray> octets = zipPeau.lireEntree(nom);
         lue = octets && image.loadFromData(*octets, "BMP");
     } else {
-        lue = image.load(QString::fromStdString(resoudreChemin(nom)), "BMP");
+        lue = chargerFichierBmp(image, resoudreChemin(nom));
     }
     if (!lue)
         signalerImageIllisible(nom);
     return lue;
+}
+
+bool chargerFichierBmp(QImage& image, const std::string& chemin) {
+    std::string octets;
+    return lireFichier(chemin, octets, tailleMaxImage) == Lecture::lu &&
+           image.loadFromData(reinterpret_cast<const uchar*>(octets.data()),
+                              static_cast<int>(octets.size()), "BMP");
 }
 
 void signalerImageIllisible(const std::string& nom) {

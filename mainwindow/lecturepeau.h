@@ -72,6 +72,9 @@ bool lireInvite(const FichierIni& peau);
 // relative name from the current directory). An empty name does nothing. A failure is told
 // with the image's name, and loading goes on. True when an image was loaded.
 bool chargerImage(QImage& image, const std::string& nom);
+// Loads a BMP file (a regular file of a sensible size only, never a FIFO or a device). True
+// when an image was loaded; nothing is told.
+bool chargerFichierBmp(QImage& image, const std::string& chemin);
 
 // "(AffRgn) PB lors du chargement de l'image : <nom>".
 void signalerImageIllisible(const std::string& nom);

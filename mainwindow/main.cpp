@@ -1,6 +1,7 @@
 // Mozalik: the application, the program's global objects, the main window and its message loop.
 
 #include "engine/globales.h"
+#include "mainwindow/arretsignal.h"
 #include "mainwindow/reglagesfenetre.h"
 #include "mainwindow/tform1.h"
 #include "mainwindow/traductionsqt.h"
@@ -16,12 +17,14 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication application(argc, argv);
     QApplication::setApplicationName("Mozalik");
+    placerReglagesQt();
     QTranslator traductionsQt;
     installerTraductionsQt(traductionsQt);
     initGlobales();
     int code = EXIT_FAILURE;
     {
         TForm1 fenetre;
+        fermerSurSignal(fenetre);
         if (fenetre.FormCreate())
             code = application.exec();
     }

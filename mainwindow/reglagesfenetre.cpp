@@ -4,6 +4,8 @@
 #include "platform/chemins.h"
 #include "platform/registre.h"
 
+#include <QSettings>
+
 std::string repCourant;
 bool sansBoutons;
 bool peauChoisie;
@@ -43,4 +45,10 @@ std::string lireDernierePeau() {
 
 void ecrireDernierePeau(const std::string& chemin) {
     ecrireRegistre("PeauSC", "Derniere", chemin);
+}
+
+void placerReglagesQt() {
+    const QString dossier = QString::fromStdString(repertoireConfiguration());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dossier);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dossier);
 }

@@ -40,3 +40,7 @@ void changerRepertoireSauvegarde(const std::string& chemin, bool repertoireCoura
 std::string lireDernierePeau();
 // Throws ErreurEcriture (platform/fichierini.h) when it cannot be written.
 void ecrireDernierePeau(const std::string& chemin);
+
+// What Qt stores for the program (the file dialogs' last folder and view) goes to the
+// program's settings folder, not to the user's general one. Call before any QSettings exists.
+void placerReglagesQt();

@@ -32,6 +32,16 @@ std::string valeurLue(std::string_view brute) {
     return std::string(premiersCaracteres(valeur, longueurValeurMax));
 }
 
+// A name or a value as written: a control character (a line break above all) would end its
+// line and start keys or sections of its own when the file is read again.
+std::string sansControles(std::string_view texte) {
+    std::string propre(texte);
+    for (char& c : propre)
+        if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F')
+            c = ' ';
+    return propre;
+}
+
 std::optional<std::string_view> nomDeSection(std::string_view ligne) {
     const auto texte = rogner(ligne);
     if (texte.empty() || texte.front() != '[')
@@ -65,18 +75,17 @@ FichierIni::FichierIni(std::string chemin, Ecriture mode)
 void FichierIni::charger() {
     std::string octets;
     const auto lecture = lireFichier(chemin_, octets);
-    illisible_ = lecture == Lecture::illisible;
+    lecture_ = lecture;
     const std::string texte = decoderTexte(octets);
 
     contenu_.sections.assign(1, Section{}); // what comes before the first section
-    std::optional<size_t> derniereCle;
+    size_t finCles = 0; // the section's lines up to and including its last key line
     const auto terminerSection = [&] {
         auto& lignes = contenu_.sections.back().lignes;
-        const auto fin =
-            lignes.begin() + static_cast<std::ptrdiff_t>(derniereCle ? *derniereCle + 1 : 0);
+        const auto fin = lignes.begin() + static_cast<std::ptrdiff_t>(finCles);
         contenu_.sections.back().fin.assign(fin, lignes.end());
         lignes.erase(fin, lignes.end());
-        derniereCle.reset();
+        finCles = 0;
     };
     for (size_t debut = 0; debut < texte.size();) {
         auto finLigne = texte.find('\n', debut);
@@ -96,8 +105,8 @@ void FichierIni::charger() {
         auto& section = contenu_.sections.back();
         section.lignes.emplace_back(ligne);
         if (auto cle = ligneCle(ligne)) {
-            derniereCle = section.lignes.size() - 1;
-            if (section.cles.emplace(clef(cle->nom), Cle{*derniereCle, std::move(cle->valeur)})
+            finCles = section.lignes.size();
+            if (section.cles.emplace(clef(cle->nom), Cle{finCles - 1, std::move(cle->valeur)})
                     .second)
                 section.noms.emplace_back(cle->nom);
         }
@@ -143,22 +152,38 @@ bool FichierIni::sectionExiste(std::string_view section) const {
     return contenu_.index.contains(clef(section));
 }
 
-void FichierIni::modifier(std::string_view section, std::string_view cle, std::string_view valeur) {
+void FichierIni::modifier(std::string_view sectionDemandee, std::string_view cleDemandee,
+                          std::string_view valeurBrute) {
+    // A name the file already holds is kept as it stands; a new one loses its control
+    // characters.
+    const auto nomEcrit = [](bool existe, std::string_view nom) {
+        return std::string(rogner(existe ? std::string(nom) : sansControles(nom)));
+    };
+    const std::string section =
+        nomEcrit(contenu_.index.contains(clef(sectionDemandee)), sectionDemandee);
     auto [s, nouvelle] = contenu_.index.emplace(clef(section), contenu_.sections.size());
     if (nouvelle)
-        contenu_.sections.push_back(
-            Section{"[" + std::string(rogner(section)) + "]", {}, {}, {}, {}});
+        contenu_.sections.push_back(Section{"[" + section + "]", {}, {}, {}, {}});
     Section& cible = contenu_.sections[s->second];
 
-    std::string ligne = std::string(rogner(cle)) + "=" + std::string(valeur);
+    const std::string cle = nomEcrit(cible.cles.contains(clef(cleDemandee)), cleDemandee);
+    const std::string valeur = sansControles(valeurBrute);
+    std::string ligne = cle + "=" + valeur;
     auto [c, ajoutee] = cible.cles.emplace(clef(cle), Cle{cible.lignes.size(), valeurLue(valeur)});
     if (ajoutee) {
         cible.lignes.push_back(std::move(ligne));
-        cible.noms.emplace_back(rogner(cle));
+        cible.noms.emplace_back(cle);
     } else {
         cible.lignes[c->second.ligne] = std::move(ligne);
         c->second.valeur = valeurLue(valeur);
     }
+}
+
+std::string FichierIni::valeurStable(std::string_view valeur) {
+    std::string stable = sansControles(valeur);
+    for (std::string relue = valeurLue(stable); relue != stable; relue = valeurLue(stable))
+        stable = std::move(relue);
+    return stable;
 }
 
 void FichierIni::ecrireChaine(std::string_view section, std::string_view cle,
@@ -203,6 +228,6 @@ void FichierIni::ecrireFichier() const {
         for (const auto& ligne : section.fin)
             ajouter(ligne);
     }
-    if (illisible_ || !remplacerFichier(chemin_, utf8VersCp1252(texte)))
+    if (lecture_ == Lecture::illisible || !remplacerFichier(chemin_, utf8VersCp1252(texte)))
         throw ErreurEcriture(chemin_);
 }

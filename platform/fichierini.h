@@ -7,7 +7,10 @@
 //
 // The file is read once, when the object is built. A write keeps every other line of the file
 // (comments and order included) and goes to disk through a temporary file and a rename, so a
-// failed write leaves the file as it was.
+// failed write leaves the file as it was. Control characters of the values and of new names
+// become blanks: a line break would start keys and sections of its own.
+
+#include "platform/lecture.h"
 
 #include <stdexcept>
 #include <string>
@@ -31,6 +34,8 @@ public:
     explicit FichierIni(std::string chemin, Ecriture mode = Ecriture::immediate);
 
     const std::string& chemin() const { return chemin_; }
+    // How the file was read when the object was built.
+    Lecture lecture() const { return lecture_; }
 
     std::string lireChaine(std::string_view section, std::string_view cle,
                            std::string_view defaut) const;
@@ -42,6 +47,9 @@ public:
     bool sectionExiste(std::string_view section) const;
 
     void ecrireChaine(std::string_view section, std::string_view cle, std::string_view valeur);
+    // The value as it reads back however many times it is written and read again: what a
+    // reader keeps of a value that a save writes back.
+    static std::string valeurStable(std::string_view valeur);
     void ecrireEntier(std::string_view section, std::string_view cle, int valeur);
 
     // Writes the file when writes are waiting; throws ErreurEcriture on failure, the changes
@@ -73,6 +81,7 @@ private:
     std::string chemin_;
     Ecriture mode_;
     Contenu contenu_;
-    bool illisible_ = false; // the file exists but could not be read: never overwrite it
+    Lecture lecture_ = Lecture::lu; // illisible: the file exists but could not be read, and is
+                                    // never overwritten
     bool enAttente_ = false;
 };

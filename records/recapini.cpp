@@ -177,7 +177,7 @@ std::string lireTours(const FichierIni& f, RecapLu& r) {
 
 std::string lireRecap(const FichierIni& f, RecapLu& r) {
     r.nomFichier = nomSansDossier(f.chemin());
-    r.peau = f.lireChaine("Partie", "Fichier Parametre", "");
+    r.peau = FichierIni::valeurStable(f.lireChaine("Partie", "Fichier Parametre", ""));
     r.joker = f.lireChaine("Partie", "Joker Tesselot", "") == "oui";
     r.reprise =
         f.lireChaine("Partie", "En Cours", "") == "oui" ? Reprise::oui : Reprise::montrerLettres;

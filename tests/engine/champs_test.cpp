@@ -27,6 +27,14 @@ TEST(Champs, copierChampCoupeEnCaracteresSansCouperUnCaractere) {
     EXPECT_STREQ(etroit, "€");
 }
 
+TEST(Champs, copierChampPrendUnTexteDuChampLuiMeme) {
+    // A field trimmed in place: the text lies inside the field, after its start.
+    char champ[octetsChamp(8)] = " \x01 Zoé";
+    copierChamp(champ, texteChamp(champ).substr(3), 8);
+    EXPECT_EQ(std::string(champ, sizeof champ),
+              std::string("Zoé") + std::string(sizeof champ - 4, '\0'));
+}
+
 TEST(Champs, texteChampLitJusquAuZeroOuToutLeChamp) {
     char plein[3] = {'a', 'b', 'c'};
     EXPECT_EQ(texteChamp(plein), "abc");

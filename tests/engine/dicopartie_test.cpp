@@ -202,6 +202,23 @@ TEST(DicoEnPartie, unFichierMauvaisNeToucheNiLaPartieNiAucunFichier) {
     initGlobales();
 }
 
+TEST_F(Dico, uneListeTropGrandeEstRefuseeSansEtreLue) {
+    // A sparse file of 20 GB: its size alone refuses it, before anything is allocated, and so
+    // does a size just past what 24-bit child indexes can reach.
+    ecrireOctets("bon.dat", enOctets(listeAb));
+    dico.chargerDico("bon.dat");
+    for (const std::uintmax_t taille : {std::uintmax_t{20} << 30, (std::uintmax_t{1} << 26) + 8}) {
+        ecrireOctets("grande.dat", "");
+        std::filesystem::resize_file("grande.dat", taille);
+        fenetre.messages.clear();
+        dico.chargerDico("grande.dat");
+        EXPECT_EQ(
+            fenetre.messages,
+            std::vector<std::string>{"Le fichier 'grande.dat' n'est pas un dictionnaire valide"});
+        EXPECT_EQ(dico.nomDico, "bon.dat");
+    }
+}
+
 TEST_F(Dico, uneListeDeMillionsDeMotsSeCharge) {
     ecrireOctets("grande.dat", listeExplosive(4));
     dico.chargerDico("grande.dat");

@@ -55,7 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
         return 0;
     std::vector<std::string> extraits;
     for (const std::string& nom : nomsAEssayer(chemin)) {
-        archive.lireEntree(nom);
+        // Extracting reads the entry; a name that it refuses is still read.
+        if (!resteDansDossier(nom))
+            archive.lireEntree(nom);
         const std::string copie = archive.extraire(nom);
         exiger(copie.empty() || (copie.starts_with(extraction) && resteDansDossier(nom)),
                "une entrée s'extrait dans le dossier d'extraction");
@@ -68,5 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     exiger(nomsDuDossier(dossierCible().chemin()) == std::vector<std::string>{"peau.zip"},
            "rien d'autre à côté de l'archive");
     exiger(fichiersSous(extraction) == avant, "ce qui a été extrait est effacé");
+    // The folders that extracting made stay, as in the program: gone before the next input,
+    // which would otherwise walk every one of them.
+    fs::remove_all(extraction);
     return 0;
 }

@@ -15,10 +15,13 @@
 #include "engine/partie.h"
 #include "engine/reglages.h"
 #include "mainwindow/peautest.h"
+
 #include "platform/fichierini.h"
 #include "platform/horloge.h"
 #include "records/ecrivainbinaire.h"
 #include "records/records.h"
+
+#include <zip.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -181,7 +184,18 @@ void semencesPeau() {
     for (const auto& f : fs::directory_iterator(donnees))
         if (f.path().extension() == ".peau")
             semence("peau", f.path().filename().string(), lireOctets(f.path().string()));
-    semence("archive", "defaut.zip", lireOctets(donnees + "mozalik640_480.zip"));
+    // The default archive's names and folders, each entry small: unpacking its 1.5 MB of
+    // images would be most of the time of each input grown from it.
+    std::vector<std::pair<std::string, std::string>> entrees;
+    int erreur = 0;
+    if (zip_t* defaut = zip_open((donnees + "mozalik640_480.zip").c_str(), ZIP_RDONLY, &erreur)) {
+        for (zip_int64_t i = 0; i < zip_get_num_entries(defaut, 0); ++i)
+            entrees.emplace_back(zip_get_name(defaut, static_cast<zip_uint64_t>(i), 0),
+                                 std::string(48, 'B'));
+        zip_discard(defaut);
+    }
+    fs::create_directories(racine + "/archive");
+    ecrireZip(racine + "/archive/defaut.zip", entrees);
     ecrireZip(racine + "/archive/noms.zip", {{"fond.bmp", std::string(64, 'B')},
                                              {"Sous\\Dossier\\Image.BMP", "x"},
                                              {"sous/dossier/", ""},

@@ -23,6 +23,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -140,6 +141,57 @@ TEST_F(ChargementPeau, peauRefuseeGardeLaPrecedente) {
         EXPECT_EQ(pixel({0, 0}), qRgb(1, 1, 1));
         EXPECT_EQ(langue, "en"); // the menus follow the refused skin's language
         partie.cheminPeau.clear();
+    }
+}
+
+TEST_F(ChargementPeau, unFichierDePeauAbsentOuSpecialLeDitUneFoisSansAttendre) {
+    const std::string defaut = ecrireDefaut();
+    const std::string tube = dossier.chemin("tube.peau");
+    ASSERT_EQ(::mkfifo(tube.c_str(), 0600), 0);
+    const std::string absente = dossier.chemin("absente.peau");
+    const struct {
+        std::string chemin;
+        std::string message;
+    } cas[] = {
+        {absente, "Le fichier '" + absente + "' est introuvable"},
+        {tube, "je ne peux ouvrir le fichier " + tube}, // a FIFO with no writer
+        {"/proc/self/pagemap", ""}, // a system file that states no size reads as empty
+    };
+    for (const auto& c : cas) {
+        // No skin in use (the settings' last skin at start-up): the default skin follows.
+        fenetre = std::make_unique<FenetreDeTest>();
+        partie.cheminPeau.clear();
+        EXPECT_TRUE(charger(c.chemin));
+        EXPECT_EQ(partie.cheminPeau, defaut);
+        const Messages auDemarrage = fenetre->messages;
+        // The skin of a game record or a parameter set: the skin in use stays.
+        EXPECT_TRUE(charger(c.chemin, true));
+        EXPECT_EQ(partie.cheminPeau, defaut);
+        if (c.message.empty())
+            continue;
+        EXPECT_EQ(auDemarrage, (Messages{c.message}));
+        EXPECT_EQ(fenetre->messages, (Messages{c.message}));
+    }
+}
+
+TEST_F(ChargementPeau, uneImageOuUneArchiveSpecialeEstRefuseeSansAttendre) {
+    const std::string defaut = ecrireDefaut();
+    ASSERT_EQ(::mkfifo(dossier.chemin("tube").c_str(), 0600), 0);
+    const struct {
+        const char* cle;
+        Messages messages;
+    } cas[] = {
+        {"FondsBmp",
+         {"(AffRgn) PB lors du chargement de l'image : " + dossier.chemin("tube"), messageSecours}},
+        {"ArchiveZip", {"Erreur, archive non trouvée, on ne charge pas la peau"}},
+    };
+    for (const auto& c : cas) {
+        ASSERT_TRUE(charger(defaut));
+        PeauMiniature speciale(dossier.chemin());
+        speciale.mettre("General", c.cle, dossier.chemin("tube"));
+        EXPECT_TRUE(charger(speciale.ecrire("speciale.peau")));
+        EXPECT_EQ(fenetre->messages, c.messages);
+        EXPECT_EQ(partie.cheminPeau, defaut);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "tools/modelepeau.h"
 
 #include <QFileInfo>
+#include <QSettings>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -90,6 +91,23 @@ TEST_F(Demarrage, premierDemarrageAvecLesDonneesDuProgramme) {
     ASSERT_TRUE(fenetre->FormCreate());
     EXPECT_TRUE(partie.duplicate);
     EXPECT_FALSE(fenetre->LST.isVisibleTo(fenetre.get()));
+}
+
+TEST_F(Demarrage, uneDernierePeauAbsenteLeDitUneFoisPuisPrendLaPeauParDefaut) {
+    RepertoireCourant dansDonnees(dossierDonnees());
+    ecrireRegistre("PeauSC", "Derniere", dossier.chemin("absente.peau"));
+    fenetre = std::make_unique<FenetreDeTest>();
+    ASSERT_TRUE(fenetre->FormCreate());
+    EXPECT_EQ(fenetre->messages,
+              Messages{"Le fichier '" + dossier.chemin("absente.peau") + "' est introuvable"});
+    EXPECT_EQ(partie.cheminPeau, repCourant + "/mozalik640_480.peau");
+}
+
+TEST_F(Demarrage, ceQueQtGardeVaDansLeDossierDesReglages) {
+    placerReglagesQt();
+    // The file dialogs' own settings.
+    EXPECT_EQ(QFileInfo(QSettings(QSettings::UserScope, "QtProject").fileName()).absoluteFilePath(),
+              QString::fromStdString(dossier.chemin("config/mozalik/QtProject.conf")));
 }
 
 TEST_F(Demarrage, quitterEtFermer) {

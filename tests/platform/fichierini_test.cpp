@@ -175,6 +175,40 @@ TEST(FichierIni, ecrirePasseParUnFichierTemporaireEtGardeLesDroits) {
     EXPECT_EQ(lireOctets(chemin), "[S]\r\nc=2\r\n");
 }
 
+TEST(FichierIni, unSautDeLigneEcritNeCreeNiCleNiSection) {
+    DossierTemporaire dossier;
+    const std::string chemin = dossier.chemin("r.ini");
+    FichierIni ini(chemin);
+    ini.ecrireChaine("PeauSC", "Derniere", "a.peau\r\n[General]\nlangue=xx\tfin\x7F");
+    ini.ecrireChaine("Sec\ntion", "c\rle", "v");
+    EXPECT_EQ(lireOctets(chemin), "[PeauSC]\r\nDerniere=a.peau  [General] langue=xx fin \r\n"
+                                  "[Sec tion]\r\nc le=v\r\n");
+    const FichierIni relu(chemin);
+    EXPECT_FALSE(relu.sectionExiste("General"));
+    EXPECT_EQ(relu.lireChaine("PeauSC", "Derniere", ""), ini.lireChaine("PeauSC", "Derniere", ""));
+    EXPECT_EQ(relu.lireChaine("Sec tion", "c le", ""), "v");
+}
+
+TEST(FichierIni, uneValeurStableSeRelitTelleQuelleAChaqueEcriture) {
+    DossierTemporaire dossier;
+    const std::string chemin = dossier.chemin("r.ini");
+    const struct {
+        std::string valeur, stable;
+    } cas[] = {
+        {"/peaux/ess\x01" + std::string(6, '\0') + "\x0F", "/peaux/ess"},
+        {"\x01\"ab\"", "ab"},
+        {"\"\"ab\"\"", "ab"},
+        {"x\ny", "x y"},
+        {"  simple ", "simple"},
+    };
+    for (const auto& c : cas) {
+        const std::string stable = FichierIni::valeurStable(c.valeur);
+        EXPECT_EQ(stable, c.stable);
+        FichierIni(chemin).ecrireChaine("S", "c", stable);
+        EXPECT_EQ(FichierIni(chemin).lireChaine("S", "c", "-"), stable);
+    }
+}
+
 TEST(FichierIni, ecrituresDiffereesPourUnFichierDeMilliersDeCles) {
     DossierTemporaire dossier;
     const std::string chemin = dossier.chemin("grand.mz2");

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
 
 TEST(Registre, valeursParDefautPuisRelues) {
     DossierTemporaire dossier;
@@ -78,4 +80,41 @@ TEST(Registre, unFichierMauvaisSeLitSansRienToucherEtUneEcritureGardeLeReste) {
     ecrireRegistreEntier("Chrono", "C1", 90);
     EXPECT_EQ(lireOctets(cheminRegistre()), mauvais + "\r\n[Chrono]\r\nC1=90\r\n");
     initGlobales();
+}
+
+TEST(Registre, deuxInstancesQuiEcriventEnMemeTempsGardentToutesLeursValeurs) {
+    DossierTemporaire dossier;
+    VariableEnvironnement config("XDG_CONFIG_HOME", dossier.chemin());
+    constexpr int nbCles = 150;
+    std::vector<pid_t> fils;
+    for (const char* section : {"Premiere", "Seconde"}) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            for (int k = 0; k < nbCles; ++k)
+                ecrireRegistreEntier(section, "c" + std::to_string(k), k);
+            ::_exit(0);
+        }
+        fils.push_back(pid);
+    }
+    for (const pid_t pid : fils) {
+        int etat = 0;
+        ::waitpid(pid, &etat, 0);
+        EXPECT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) == 0);
+    }
+    const FichierIni relu(cheminRegistre());
+    EXPECT_EQ(relu.lireSection("Premiere").size(), size_t{nbCles});
+    EXPECT_EQ(relu.lireSection("Seconde").size(), size_t{nbCles});
+    EXPECT_EQ(nomsDuDossier(dossier.chemin("mozalik")), std::vector<std::string>{"mozalik.ini"});
+}
+
+TEST(Registre, unFichierLieEstEcritDansSaCible) {
+    DossierTemporaire dossier;
+    VariableEnvironnement config("XDG_CONFIG_HOME", dossier.chemin());
+    std::filesystem::create_directories(dossier.chemin("mozalik"));
+    ecrireOctets(dossier.chemin("reglages.ini"), "[Nom]\r\nN1=Zo\xE9\r\n");
+    std::filesystem::create_symlink(dossier.chemin("reglages.ini"), cheminRegistre());
+    ecrireRegistreEntier("Chrono", "C1", 90);
+    EXPECT_TRUE(std::filesystem::is_symlink(cheminRegistre()));
+    EXPECT_EQ(lireOctets(dossier.chemin("reglages.ini")),
+              "[Nom]\r\nN1=Zo\xE9\r\n[Chrono]\r\nC1=90\r\n");
 }

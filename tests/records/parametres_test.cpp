@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 class Parametres : public AvecPartie {
@@ -86,6 +87,16 @@ TEST_F(Parametres, chaqueVersionDonneSesRegles) {
         // The set's word list is the one asked for ("petit.dat" does not exist here).
         EXPECT_EQ(fenetre.messages.size(), c.dico == dicoAvant ? 1u : 2u);
     }
+}
+
+TEST_F(Parametres, unJeuQuiEstUnTubeEstRefuseSansAttendre) {
+    // A FIFO with no writer, as a game record's parameter set: opening it would wait for ever.
+    ASSERT_EQ(::mkfifo(fichier("tube.mzp").c_str(), 0600), 0);
+    const Partie avant = partie;
+    chargerParametres("tube.mzp", "tube");
+    EXPECT_EQ(fenetre.messages,
+              std::vector<std::string>{"Ouverture impossible du fichier des paramètres !"});
+    inchange(avant);
 }
 
 TEST_F(Parametres, lesFichiersSontCherchesAuBonEndroit) {

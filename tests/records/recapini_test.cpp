@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <string>
 
@@ -242,11 +244,19 @@ TEST_F(Recap, ceQuUnEnregistrementNePeutRedonnerNEstPasGarde) {
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
         ecrireOctets(fichier("abime.mz2"), octets);
+        // The INI writer turns a zero byte into a blank: it goes into the file's bytes.
+        std::string ecrite = c.valeur;
+        std::replace(ecrite.begin(), ecrite.end(), '\0', '~');
         {
             FichierIni f(fichier("abime.mz2"));
             const std::string cle = std::to_string(c.ligne);
             f.ecrireChaine("Recap", cle,
-                           avecChamp(f.lireChaine("Recap", cle, ""), c.champ, c.valeur));
+                           avecChamp(f.lireChaine("Recap", cle, ""), c.champ, ecrite));
+        }
+        if (ecrite != c.valeur) {
+            std::string abime = lireOctets(fichier("abime.mz2"));
+            abime.replace(abime.find(ecrite), ecrite.size(), c.valeur);
+            ecrireOctets(fichier("abime.mz2"), abime);
         }
         ouvrir(fichier("abime.mz2"));
         EXPECT_TRUE(fenetre.messages.empty());

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -360,6 +362,72 @@ TEST_F(Tables, dossierImpossibleAEcrireDemandeUnAutreDossierUneFoisParFichier) {
     EXPECT_EQ(fenetre.compter("choisirRepertoire"), 2);
     EXPECT_TRUE(fenetre.messages.empty());
     EXPECT_EQ(lignesDe(lireOctets(dossier.chemin("sous/autre.bst")))[241], "70");
+}
+
+TEST_F(Tables, dossierImpossibleAEcrireDitUneFoisParFichier) {
+    // The save folder lies under a regular file: nothing can be created there, until the file
+    // gives way to a folder.
+    const std::string simple = fichier("simple");
+    const auto possible = [&](bool oui) {
+        fs::remove_all(simple);
+        oui ? (void)fs::create_directory(simple) : ecrireOctets(simple, "x");
+    };
+    possible(false);
+    cheminSauvegarde = simple + "/";
+    const std::string message = "Impossible d'écrire dans " + simple + "/pb.bst";
+    initRecords("pb.bst");
+    placerJoueur(0, "Zoé", niveauHumain, 0);
+    // Told once, naming the file, however many moves follow.
+    for (const int16_t score : {50, 51, 52})
+        tables().noterRecordCoup(score, "MOT");
+    EXPECT_EQ(fenetre.compter("choisirRepertoire"), 1);
+    EXPECT_EQ(fenetre.messages, std::vector<std::string>{message});
+    EXPECT_EQ(tables().coupsHumains[0].score, 52);
+
+    // Told again only once a write has gone through.
+    possible(true);
+    tables().noterRecordCoup(53, "MOT");
+    EXPECT_EQ(lignesDe(lireOctets(simple + "/pb.bst"))[241], "53");
+    possible(false);
+    for (const int16_t score : {54, 55})
+        tables().noterRecordCoup(score, "MOT");
+    EXPECT_EQ(fenetre.compter("choisirRepertoire"), 2);
+    EXPECT_EQ(fenetre.messages, (std::vector<std::string>{message, message}));
+
+    // After a write that went through, the directory window gives a folder that works: the
+    // write goes through there.
+    possible(true);
+    tables().noterRecordCoup(56, "MOT");
+    possible(false);
+    fenetre.messages.clear();
+    fenetre.pendantModal = [this] { cheminSauvegarde = dossier.chemin(); };
+    tables().noterRecordCoup(60, "MOT");
+    EXPECT_EQ(fenetre.compter("choisirRepertoire"), 3);
+    EXPECT_TRUE(fenetre.messages.empty());
+    EXPECT_EQ(lignesDe(lireOctets(fichier()))[241], "60");
+}
+
+TEST_F(Tables, deuxInstancesGardentChacuneLeursRecords) {
+    // Both instances have read the file; the other one notes a best move first.
+    initRecords("pb.bst");
+    placerJoueur(0, "Zoé", niveauHumain, 0);
+    const pid_t autre = ::fork();
+    if (autre == 0) {
+        placerJoueur(0, "Léa", niveauHumain, 0);
+        tables().noterRecordCoup(50, "AUTRE");
+        ::_exit(texteChamp(tables().coupsHumains[0].joueur) == "Léa" ? 0 : 1);
+    }
+    int etat = 0;
+    ASSERT_EQ(::waitpid(autre, &etat, 0), autre);
+    ASSERT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) == 0);
+    // This one then notes its own: both rows are in the file, in the order of their scores,
+    // and in this instance's tables.
+    tables().noterRecordCoup(40, "MOT");
+    const auto lignes = lignesDe(lireOctets(fichier()));
+    EXPECT_EQ((std::vector<std::string>{lignes[240], lignes[241], lignes[244], lignes[245]}),
+              (std::vector<std::string>{utf8VersCp1252("Léa"), "50", utf8VersCp1252("Zoé"), "40"}));
+    EXPECT_EQ(texteChamp(tables().coupsHumains[0].joueur), "Léa");
+    EXPECT_EQ(tables().coupsHumains[1].score, 40);
 }
 
 TEST_F(Tables, ecritureRateeLaisseLeFichierIntact) {
