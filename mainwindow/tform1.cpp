@@ -6,6 +6,7 @@
 #include "dialogs/existe.h"
 #include "dialogs/recapitulatif.h"
 #include "dialogs/stat.h"
+#include "dialogs/tchx.h"
 #include "dialogs/tfschemin.h"
 #include "dialogs/trecapduplicate.h"
 #include "dialogs/tsaisieduplicate.h"
@@ -16,6 +17,7 @@
 #include "engine/echange.h"
 #include "engine/modetest.h"
 #include "engine/pilote.h"
+#include "engine/resolution.h"
 #include "engine/tour.h"
 #include "mainwindow/coupsaisi.h"
 #include "mainwindow/nouvellepartie.h"
@@ -126,6 +128,8 @@ TForm1::TForm1() {
     policeLST = grille.nomPolice;
 
     ListBox1.hide();
+    connect(&ListBox1, &QListWidget::itemClicked, this,
+            [this] { executer([this] { ListBox1Click(); }); });
     ListBox2.hide();
     Edit1.setMaxLength(maxLettres);
     Edit1.installEventFilter(this);
@@ -219,6 +223,12 @@ void TForm1::actionBouton(int16_t i) {
     case 2:
         PopRevenirClick();
         break;
+    case 3:
+        BtRechClick();
+        break;
+    case 4:
+        BtOkClick();
+        break;
     case 5:
         Quitter1Click();
         break;
@@ -226,7 +236,6 @@ void TForm1::actionBouton(int16_t i) {
         showMinimized();
         break;
     default:
-        // Search and play come with solving mode; their buttons are never active until then.
         break;
     }
 }
@@ -382,6 +391,49 @@ void TForm1::LSTSelectCell(int ligne) {
         return;
     if (std::strtol(grilleLST.lignes[ligne][1].c_str(), nullptr, 10) > 0)
         apercuHistorique(static_cast<int16_t>(ligne));
+}
+
+void TForm1::Moderesolution1Click() {
+    if (!resolutionPermise(reglagesPeau.largeurSaisie, reglagesPeau.hauteurSaisie) ||
+        !terminerPartieEnCours())
+        return;
+    QCursor::setPos(mapToGlobal(QPoint(0, 0)));
+    reglagesPeau.boutonSurvole = -1;
+    activerMenusTour(false);
+    interfaceJeu(false);
+    reinitialiserPartie();
+    modeRecherche(true);
+    offrirJeuSolution(false);
+    commencerResolution();
+}
+
+void TForm1::BtRechClick() {
+    rechercherSolutions(Edit1.text().toStdString());
+    offrirJeuSolution(false);
+}
+
+void TForm1::ListBox1Click() {
+    ::afficherPlateau();
+    const int choisi = ListBox1.currentRow();
+    if (choisi < 0)
+        return;
+    apercuSolution(static_cast<int16_t>(choisi));
+    offrirJeuSolution(true);
+}
+
+void TForm1::BtOkClick() {
+    if (jouerSolutionChoisie(static_cast<int16_t>(ListBox1.currentRow())))
+        offrirJeuSolution(false);
+}
+
+void TForm1::Choix1Click() {
+    TChx Chx(this);
+    ouvrirBoite(Chx);
+}
+
+void TForm1::offrirJeuSolution(bool actif) {
+    Ok1.setEnabled(actif);
+    reglagesPeau.boutons[4].boutonActif = actif;
 }
 
 void TForm1::interfaceJeu(bool actif) {
@@ -676,9 +728,13 @@ void TForm1::imgFondsClick() {
         actionBouton(bouton);
         return;
     }
-    // Duplicate moves are typed in their own window; solving mode is not there yet.
-    if (partie.duplicate || partie.modeResolution)
+    // Duplicate moves are typed in their own window.
+    if (partie.duplicate)
         return;
+    if (partie.modeResolution) {
+        editerCase(partie.caseSurvolee);
+        return;
+    }
     if (tourHumainEnCours())
         jouerCoupSaisi(this);
 }

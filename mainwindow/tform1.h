@@ -76,6 +76,13 @@ public:
     // A person passes; in duplicate mode the entry command.
     void PasserClick();
     void LSTSelectCell(int ligne);
+    // Solving mode: entered, the typed rack searched, a found move previewed and played; the
+    // found-moves window.
+    void Moderesolution1Click();
+    void BtRechClick();
+    void ListBox1Click();
+    void BtOkClick();
+    void Choix1Click();
 
     // The game interface (true) or the solving interface (false): the turn buttons or the
     // search buttons, the entry zone hidden or at the skin's size.
@@ -204,6 +211,8 @@ private:
     void suivreSouris(QPoint point);
     // The board square under the mouse (caseSurvolee).
     void suivreCase(QPoint point);
+    // Playing the found move is offered (Ok1, skin button 4) once one is selected.
+    void offrirJeuSolution(bool actif);
 
     bool abandon_ = false;
     std::string dossierOuverture_; // where the game-record dialog was left
