@@ -191,9 +191,12 @@ const Raccourci raccourcis[] = {
     {"Alt+P", &TForm1::PopPasser},
     {"Alt+E", &TForm1::PopEchanger},
     {"Alt+A", &TForm1::PopRevenir},
+    {"Alt+R", &TForm1::Rechercher1},
+    {"Alt+O", &TForm1::Ok1},
     {"Ctrl+C", &TForm1::Chargerunepeau1},
     {"F2", &TForm1::Generercontours1},
     {"Ctrl+N", &TForm1::NouvellePartie1},
+    {"Ctrl+M", &TForm1::Moderesolution1},
     {"Ctrl+O", &TForm1::Chargerrcapitulatif1},
     {"Ctrl+S", &TForm1::SauverRecap},
     {"Ctrl+V", &TForm1::Consulterlesrecords1},
@@ -211,6 +214,7 @@ const Raccourci raccourcis[] = {
     {"Ctrl+F7", &TForm1::saisierepertoire1},
     {"Shift+Alt+Backspace", &TForm1::exporterdico1},
     {"F3", &TForm1::compresserfichier1},
+    {"Shift+Del", &TForm1::Choix1},
     {"Alt+Backspace", &TForm1::sauverrecappourtests1},
 };
 
