@@ -68,7 +68,7 @@ void editerCase(Case c) {
     if (carre == reponseLaisser)
         return;
     dicoPartie.ecrireCase(c.ligne, c.colonne, static_cast<uint8_t>(carre));
-    dicoPartie.calculerTousControles();
+    dicoPartie.assurerControles();
     ihm().afficherPlateau();
 }
 
