@@ -141,7 +141,7 @@ int16_t boutonTouche(QPoint point) {
     return -1;
 }
 
-void survolerBoutons(QPoint point) {
+void survolerBoutons(QPoint point, const std::function<void(int16_t)>& entree) {
     const int16_t touche = boutonTouche(point);
     int16_t& survole = reglagesPeau.boutonSurvole;
     if (estBouton(survole) && survole != touche) {
@@ -154,6 +154,8 @@ void survolerBoutons(QPoint point) {
     }
     if (touche >= 0 && touche != survole) {
         survole = touche;
+        if (entree)
+            entree(touche);
         BoutonPeau& entre = reglagesPeau.boutons[touche];
         if (entre.imageNormale && !entre.bitmap2.empty()) {
             entre.imageNormale = false;

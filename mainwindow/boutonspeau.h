@@ -9,6 +9,7 @@
 #include <QPoint>
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -56,5 +57,6 @@ void afficherBoutonPeau(int16_t i, bool actif);
 // The button under the point: the first active one whose region holds it; -1 for none.
 int16_t boutonTouche(QPoint point);
 // Follows the mouse at point: the button it leaves takes its normal look again, the button it
-// enters its highlighted look with its hint.
-void survolerBoutons(QPoint point);
+// enters its highlighted look with its hint, after entree(button) has run, so that the hint is
+// the last text written in the message area.
+void survolerBoutons(QPoint point, const std::function<void(int16_t)>& entree = {});

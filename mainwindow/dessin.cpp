@@ -277,6 +277,15 @@ void afficherCase(int ligne, int colonne) {
         afficherCaseVide(ligne, colonne, o);
 }
 
+void afficherSurvol(int ligne, int colonne) {
+    const ReglagesPeau& r = reglagesPeau;
+    const QImage& image = imageDeplacement;
+    const QPoint decalage((r.largeurCase - image.width()) / 2,
+                          (r.hauteurCase - image.height()) / 2);
+    copier(origineCase(ligne, colonne) + decalage, image,
+           QRect(0, 0, r.largeurCase, r.hauteurCase).intersected(image.rect()));
+}
+
 void afficherPlateau() {
     const int n = dimensionPlateau();
     for (int ligne = 1; ligne <= n; ++ligne)

@@ -59,6 +59,8 @@ void actualiserJoueurEnCours();
 
 // One board square as the board shows it: its letter, or the image of its kind.
 void afficherCase(int ligne, int colonne);
+// The skin's hover image centred on a board square, cut to the square's size.
+void afficherSurvol(int ligne, int colonne);
 // The whole board, then the window on the screen at once.
 void afficherPlateau();
 // Rebuilds the players' rack texts and redraws their boxes, the total and the letters left.

@@ -696,16 +696,25 @@ bool TForm1::event(QEvent* evenement) {
     // A modal box has closed: the pointer may have moved while it was open, unseen here. Boxes
     // also close while a skin loads, the window hidden, its buttons and board not yet set.
     if (evenement->type() == QEvent::WindowUnblocked && isVisible() && peauEnService)
-        executer([this] { suivreSouris(mapFromGlobal(QCursor::pos())); });
+        executer([this] {
+            imgFondsMouseMove(mapFromGlobal(QCursor::pos()), QCursor::pos(), Qt::NoButton);
+        });
     return QWidget::event(evenement);
+}
+
+void TForm1::mousePressEvent(QMouseEvent* evenement) {
+    imgFondsMouseDown(evenement->position().toPoint());
 }
 
 void TForm1::mouseMoveEvent(QMouseEvent* evenement) {
     // An image that could not be read is told once; the button keeps its look.
-    executer([this, point = evenement->position().toPoint()] { suivreSouris(point); });
+    executer([this, point = evenement->position().toPoint(),
+              global = evenement->globalPosition().toPoint(),
+              boutons = evenement->buttons()] { imgFondsMouseMove(point, global, boutons); });
 }
 
 void TForm1::mouseReleaseEvent(QMouseEvent* evenement) {
+    imgFondsMouseUp();
     const QPoint point = evenement->position().toPoint();
     // A click that a child (the move log's scroll corner, the found-moves list) did not take
     // comes here too: only a click on the background itself acts.
@@ -713,7 +722,7 @@ void TForm1::mouseReleaseEvent(QMouseEvent* evenement) {
         return;
     executer([this, point] {
         // The button and the square under the pointer at the click, whatever the last move left.
-        suivreSouris(point);
+        imgFondsMouseMove(point, mapToGlobal(point), Qt::NoButton);
         imgFondsClick();
     });
 }
@@ -739,13 +748,48 @@ void TForm1::imgFondsClick() {
         jouerCoupSaisi(this);
 }
 
-void TForm1::suivreSouris(QPoint point) {
-    survolerBoutons(point);
+void TForm1::imgFondsMouseDown(QPoint point) {
+    origineDeplacement = point;
+}
+
+void TForm1::imgFondsMouseUp() {
+    origineDeplacement.setX(-1);
+}
+
+void TForm1::imgFondsMouseMove(QPoint point, QPoint global, Qt::MouseButtons boutons) {
+    if (boutonTouche(point) >= 0)
+        origineDeplacement.setX(-1); // a press on a button is a click, never a drag
+    survolerBoutons(point, [&](int16_t i) { survolBouton(i, point, global, boutons); });
+    if (boutons & Qt::LeftButton && origineDeplacement.x() != -1) {
+        // The press point stays under the pointer, from the pointer's place on the screen: a
+        // move not yet done by the window system when the next event comes adds nothing. The
+        // window keeps its shape and its place among the others, and the release still comes
+        // here, so a click that shakes the pointer a little still acts.
+        move(pos() + global - mapToGlobal(origineDeplacement));
+        return;
+    }
     suivreCase(point);
 }
 
+void TForm1::survolBouton(int16_t i, QPoint point, QPoint global, Qt::MouseButtons boutons) {
+    if (i == dernierBoutonSurvole)
+        return;
+    imgFondsMouseMove(point, global, boutons);
+    dernierBoutonSurvole = i;
+}
+
 void TForm1::suivreCase(QPoint point) {
-    partie.caseSurvolee = caseSousPoint(point);
+    Case& survolee = partie.caseSurvolee;
+    Case& ancienne = partie.ancienneCaseSurvolee;
+    survolee = caseSousPoint(point);
+    if (survolee == ancienne)
+        return;
+    if (estSurPlateau(ancienne))
+        afficherCase(ancienne.ligne, ancienne.colonne);
+    if (estSurPlateau(survolee))
+        afficherSurvol(survolee.ligne, survolee.colonne);
+    ancienne = survolee;
+    infoCase(survolee.colonne, survolee.ligne);
 }
 
 bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {

@@ -193,6 +193,7 @@ protected:
     bool event(QEvent* evenement) override;
     void paintEvent(QPaintEvent* evenement) override;
     void closeEvent(QCloseEvent* evenement) override;
+    void mousePressEvent(QMouseEvent* evenement) override;
     void mouseMoveEvent(QMouseEvent* evenement) override;
     void mouseReleaseEvent(QMouseEvent* evenement) override;
     void contextMenuEvent(QContextMenuEvent* evenement) override;
@@ -203,17 +204,26 @@ protected:
 
 private:
     void imgFondsClick();
+    void imgFondsMouseDown(QPoint point);
+    void imgFondsMouseUp();
+    // The mouse at point of the window (global on the screen), buttons held: the skin button
+    // under it, the window's drag, the board square under it.
+    void imgFondsMouseMove(QPoint point, QPoint global, Qt::MouseButtons boutons);
+    // The pointer enters skin button i: the drag and the square are handled before its hint.
+    void survolBouton(int16_t i, QPoint point, QPoint global, Qt::MouseButtons boutons);
+    // The board square under the mouse (caseSurvolee) carries the hover image and its text.
+    void suivreCase(QPoint point);
     struct ElementMenu;
     // The menu's items in display order, with their texts, commands and first state.
     std::vector<ElementMenu> elementsMenu();
     void construireMenu();
-    // The hover follows the pointer at point: the skin button under it, then the board square.
-    void suivreSouris(QPoint point);
-    // The board square under the mouse (caseSurvolee).
-    void suivreCase(QPoint point);
     // Playing the found move is offered (Ok1, skin button 4) once one is selected.
     void offrirJeuSolution(bool actif);
 
+    // The mouse-down point of a drag of the window; x = -1: no drag.
+    QPoint origineDeplacement{-1, -1};
+    // The skin button the pointer entered last, kept across skins.
+    int16_t dernierBoutonSurvole = 0;
     bool abandon_ = false;
     std::string dossierOuverture_; // where the game-record dialog was left
 };

@@ -1,5 +1,6 @@
-// The window's buttons at run time and its move log.
+// The window's buttons at run time, the mouse over its board and its drag, and its move log.
 
+#include "engine/dicopartie.h"
 #include "engine/historique.h"
 #include "engine/lst.h"
 #include "engine/partie.h"
@@ -19,6 +20,10 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -48,7 +53,40 @@ protected:
         QCoreApplication::sendEvent(fenetre.get(), &evenement);
     }
 
+    // The mouse moved to point with the buttons held; global, the pointer on the screen, by
+    // default where the point is while the window stays.
+    void bouger(QPoint point, Qt::MouseButtons tenus = Qt::NoButton,
+                std::optional<QPoint> global = std::nullopt) {
+        QMouseEvent evenement(QEvent::MouseMove, point,
+                              global.value_or(fenetre->mapToGlobal(point)), Qt::NoButton, tenus,
+                              Qt::NoModifier);
+        QCoreApplication::sendEvent(fenetre.get(), &evenement);
+    }
+
+    static QRect carre(int ligne, int colonne) {
+        return {origineCase(ligne, colonne), QSize(mini::cote, mini::cote)};
+    }
+    // The window's picture with those rectangles blacked out, to compare what lies around them.
+    static QImage sauf(QImage image, std::initializer_list<QRect> zones) {
+        for (const QRect& zone : zones)
+            for (int y = zone.top(); y <= zone.bottom(); ++y)
+                for (int x = zone.left(); x <= zone.right(); ++x)
+                    image.setPixel(x, y, qRgb(0, 0, 0));
+        return image;
+    }
+    // A picture of the window's format in the hover image's colour.
+    QImage uni(QSize taille) const {
+        QImage image(taille, fenetre->imgFonds.format());
+        image.fill(QColor(couleurSurvol));
+        return image;
+    }
+    QRect message() const {
+        const RectPeau& r = reglagesPeau.texte1;
+        return {r.x, r.y, r.largeur, r.hauteur};
+    }
+
     PeauMiniature peau{dossier.chemin()};
+    const QRgb couleurSurvol = qRgb(1, 2, 3); // the small skin's hover image
     const QPoint dans5 = mini::bouton5 + QPoint(1, 1);
     const QPoint dans6 = mini::bouton6 + QPoint(8, 6); // outside button 5
     const QPoint dansLesDeux = mini::bouton6 + QPoint(1, 1);
@@ -279,5 +317,111 @@ TEST_F(Fenetre, leJournalGardeSaDerniereLigneEnVue) {
             const QRect derniere = lst.visualItemRect(lst.item(lst.rowCount() - 1, 0));
             EXPECT_TRUE(lst.viewport()->rect().contains(derniere)) << n << " lignes";
         }
+    }
+}
+
+// The square under the mouse carries the hover image and its text; the square it leaves, or the
+// last one when the mouse leaves the board, shows again as the board draws it, whatever its kind.
+TEST_F(Fenetre, laCaseSurvoleeEtLaCaseQuitteeCommeLePlateauLaDessine) {
+    dicoPartie.plateauH[2][2] = 'Q';
+    dicoPartie.plateauH[2][3] = 'e';
+    reglagesPeau.caseDefinie[3] = false; // letter x3 squares show the background
+    partie.totalSac = 90;
+    afficherPlateau();
+    const QImage plateau = fenetre->imgFonds;
+    ASSERT_NE(plateau.pixel(carre(1, 3).center()), couleurSurvol);
+
+    const struct {
+        int ligne, colonne;
+        const char* sorte;
+        const char* texte; // the square's information (nullptr: not checked)
+    } cas[] = {{8, 8, "start", "L*1, M*2 (90)"},
+               {1, 5, "plain", "L*1, M*1 (90)"},
+               {1, 4, "letter x2", "L*2, M*1 (90)"},
+               {1, 3, "letter x3, no image", "L*3, M*1 (90)"},
+               {1, 2, "word x2", "L*1, M*2 (90)"},
+               {1, 1, "word x3", "L*1, M*3 (90)"},
+               {2, 2, "tile", nullptr},
+               {2, 3, "blank", nullptr},
+               {2, 3, "the same square again", nullptr}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.sorte);
+        const QRect survolee = carre(c.ligne, c.colonne);
+        bouger(survolee.center() + QPoint(2, 1));
+        EXPECT_EQ(partie.caseSurvolee,
+                  (Case{static_cast<int16_t>(c.colonne), static_cast<int16_t>(c.ligne)}));
+        EXPECT_EQ(fenetre->imgFonds.copy(survolee), uni(survolee.size()));
+        if (c.texte) {
+            EXPECT_EQ(zoneMessage(), zoneMessageAvec(c.texte));
+        }
+        // Everything else, the square left among it, as the board showed it.
+        EXPECT_EQ(sauf(fenetre->imgFonds, {survolee, message()}),
+                  sauf(plateau, {survolee, message()}));
+    }
+
+    // Off the board: the last square restored, no square hovered, the skin's name told.
+    bouger(dehors);
+    EXPECT_EQ(partie.caseSurvolee, (Case{-1, -1}));
+    EXPECT_EQ(partie.ancienneCaseSurvolee, (Case{-1, -1}));
+    EXPECT_EQ(sauf(fenetre->imgFonds, {message()}), sauf(plateau, {message()}));
+    EXPECT_EQ(zoneMessage(), zoneMessageAvec("mini.peau"));
+}
+
+// A hover image smaller than a square is centred in it; the rest of the square stays.
+TEST_F(Fenetre, lImageDeSurvolCentreeDansLaCase) {
+    imageDeplacement = QImage(4, 2, QImage::Format_RGB32);
+    imageDeplacement.fill(QColor(couleurSurvol));
+    afficherPlateau();
+    const QImage avant = fenetre->imgFonds;
+    bouger(carre(5, 5).center());
+    const QRect image(origineCase(5, 5) + QPoint(2, 3), QSize(4, 2));
+    EXPECT_EQ(fenetre->imgFonds.copy(image), uni(image.size()));
+    EXPECT_EQ(sauf(fenetre->imgFonds, {image, message()}), sauf(avant, {image, message()}));
+}
+
+// From a square straight onto a button: the square is left (its text then the skin's name)
+// before the button's hint, which is the last text shown; the same onto another button.
+TEST_F(Fenetre, duPlateauSurUnBoutonSaBulleEstLeDernierTexte) {
+    afficherPlateau();
+    const QImage avant = fenetre->imgFonds;
+    for (const auto& [bouton, point] : {std::pair{5, dans5}, std::pair{6, dans6}}) {
+        SCOPED_TRACE(bouton);
+        bouger(carre(1, 5).center());
+        ASSERT_EQ(partie.ancienneCaseSurvolee, (Case{5, 1}));
+        bouger(point);
+        EXPECT_EQ(zoneMessage(), zoneMessageAvec("bulle " + std::to_string(bouton)));
+        EXPECT_EQ(partie.caseSurvolee, (Case{-1, -1}));
+        EXPECT_EQ(partie.ancienneCaseSurvolee, (Case{-1, -1}));
+        EXPECT_EQ(fenetre->imgFonds.copy(carre(1, 5)), avant.copy(carre(1, 5)));
+        bouger(dehors);
+    }
+}
+
+// The background dragged with the left button held: the window follows the pointer's travel on
+// the screen; a button under the pointer stops the drag, and the release ends it.
+TEST_F(Fenetre, leFondGlisseSousLeBoutonGaucheJusquAUnBouton) {
+    const QPoint depart = fenetre->pos();
+    const QPoint ecran = fenetre->mapToGlobal(dehors);
+    souris(QEvent::MouseButtonPress, dehors, Qt::LeftButton);
+    // Each event gives the pointer where the window is when it comes, moved or not yet.
+    bouger(dehors + QPoint(30, 20), Qt::LeftButton, ecran + QPoint(30, 20));
+    EXPECT_EQ(fenetre->pos(), depart + QPoint(30, 20));
+    bouger(dehors + QPoint(20, -10), Qt::LeftButton, ecran + QPoint(50, 10));
+    EXPECT_EQ(fenetre->pos(), depart + QPoint(50, 10));
+    EXPECT_EQ(fenetre->size(), QSize(mini::fond));
+
+    // Over a button, and back on the background, the button still held: no more move.
+    bouger(dans5, Qt::LeftButton, ecran + QPoint(90, 90));
+    bouger(dehors, Qt::LeftButton, ecran + QPoint(120, 120));
+    EXPECT_EQ(fenetre->pos(), depart + QPoint(50, 10));
+
+    // Pressed again: a move without the left button, or after the release, moves nothing.
+    for (const Qt::MouseButton bouton : {Qt::RightButton, Qt::LeftButton}) {
+        souris(QEvent::MouseButtonPress, dehors, bouton);
+        if (bouton == Qt::LeftButton)
+            souris(QEvent::MouseButtonRelease, dehors, bouton);
+        bouger(dehors + QPoint(5, 5), bouton == Qt::RightButton ? Qt::RightButton : Qt::NoButton);
+        EXPECT_EQ(fenetre->pos(), depart + QPoint(50, 10)) << bouton;
+        souris(QEvent::MouseButtonRelease, dehors, bouton);
     }
 }
