@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A person against the computer, who starts: the players chosen by keys; the person passes,
-# lays a word that runs off the board (refused, the letters back), plays the best word from a
-# square clicked, confirms a word that is not in the list (the turn lost), exchanges letters
-# and takes the exchange back. The game record saved holds exactly those turns.
+# lays a word that runs off the board (refused, the letters back), confirms a word that is not
+# in the list (the turn lost), plays the best word from a square clicked, exchanges letters and
+# takes the exchange back. The game record saved holds exactly those turns with their points.
+# The words and squares come from the search tool on the racks that the seed deals.
 source "$(dirname "$0")/commun.sh"
 
 peau=$donnees/mozalik640_480.peau

@@ -11,12 +11,18 @@ racine_tests=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 construction=$(cd "${1:-$racine_tests/../../build}" && pwd)
 scenario=$(basename "$0" .sh)
 programme=$construction/mozalik
-donnees=$construction/data
 meilleurcoup=$construction/bench/meilleurcoup
 travail=$construction/bout-en-bout/$scenario
 outils() { python3 "$racine_tests/outils.py" "$@"; }
 
 rm -rf "$travail"
+# The program runs in a folder of links to the data folder's files: what it writes beside them
+# (the best-score file) stays the scenario's, and no shipped file can change.
+mkdir -p "$travail/data"
+ln -s "$construction/data/"* "$travail/data/"
+donnees=$travail/data
+records=$donnees/$(outils valeur "$donnees/mozalik640_480.peau" "Fichier des Records" fic)
+rm -f "$records" # the best scores of a game played there, if any
 mkdir -p "$travail/home/.config" "$travail/home/.local/share" "$travail/runtime" "$travail/fichiers"
 chmod 700 "$travail/runtime"
 export HOME=$travail/home XDG_CONFIG_HOME=$travail/home/.config
@@ -34,6 +40,7 @@ journal() { echo "[$scenario $(date +%T.%N | cut -c1-12)] $*"; }
 
 terminer() {
     local statut=$?
+    set +e
     [ -n "$pid_programme" ] && kill "$pid_programme" 2>/dev/null && wait "$pid_programme" 2>/dev/null
     [ -n "$pid_x" ] && kill "$pid_x" 2>/dev/null
     rm -f "$fichiers"
@@ -66,17 +73,29 @@ attendre() {
 
 pause() { [ -z "${MOZALIK_PAUSE:-}" ] || sleep "$MOZALIK_PAUSE"; }
 
+# A private X server on a free display: one that no lock or socket names (other servers may
+# have left theirs), answering before the program starts.
 demarrer_x() {
     if [ -n "${MOZALIK_ECRAN:-}" ]; then
         export DISPLAY=$MOZALIK_ECRAN
         return
     fi
-    local numero=$travail/display
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numero" \
-        >"$travail/xvfb.txt" 2>&1 &
-    pid_x=$!
-    attendre 10 "le serveur X démarre" test -s "$numero"
-    export DISPLAY=:$(cat "$numero")
+    local essai n fin
+    for essai in 1 2 3 4 5; do
+        n=$((200 + RANDOM % 800))
+        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >>"$travail/xvfb.txt" 2>&1 &
+        pid_x=$!
+        export DISPLAY=:$n
+        fin=$((SECONDS + 10))
+        while kill -0 "$pid_x" 2>/dev/null && [ "$SECONDS" -lt "$fin" ]; do
+            xprop -root >/dev/null 2>&1 && return 0
+            sleep 0.05
+        done
+        kill "$pid_x" 2>/dev/null
+        pid_x=
+    done
+    echouer "aucun serveur X ne démarre (voir xvfb.txt)"
 }
 
 # Starts the program in its data folder with the scenario's seed (variable graine); waits for
@@ -92,6 +111,16 @@ attendre_fenetre() {
     fenetre=$(fenetre_principale)
     lire_geometrie_fenetre
     journal "fenêtre $fenetre à $fx,$fy"
+    # Drawn: two shots in a row show the same window.
+    local avant=
+    attendre 5 "la fenêtre finit de se dessiner" dessinee
+}
+dessinee() {
+    local maintenant
+    maintenant=$(zone 0 0 "$WIDTH" "$HEIGHT")
+    [ "$maintenant" = "$avant" ] && return 0
+    avant=$maintenant
+    return 1
 }
 
 # Starts the program without waiting for its window.
@@ -252,11 +281,11 @@ capturer() {
 }
 
 # The digest of a rectangle of the main window as the screen shows it now (window
-# coordinates x y w h).
+# coordinates x y w h; a box over it shows in it).
 zone() {
     local f=$travail/zone.xwd
-    xwd -root -silent >"$f" 2>/dev/null || return 1
-    outils zone "$f" $((fx + $1)) $((fy + $2)) "$3" "$4"
+    xwd -id "$fenetre" -silent >"$f" 2>/dev/null || return 1
+    outils zone "$f" "$@"
 }
 zone_est() { [ "$(zone "${@:2}")" = "$1" ]; }
 

@@ -42,11 +42,11 @@ def valeur(chemin, section, cle):
 
 def historique(recap):
     """One line a turn of a game record: player, kind (0 move, 1 pass, 2 exchange, 3 wrong
-    move), points, tiles laid, the move's text."""
+    move), points, tiles laid, the rack at the turn's start ('?' a blank), the move's text."""
     r = lire_ini(recap)
     for n in range(1, int(r["Partie"]["Nb Enreg. Recap"]) + 1):
         champs = r["Recap"][str(n)].split("|")
-        print(champs[0], champs[3], champs[1], champs[2], champs[5].strip())
+        print(champs[0], champs[3], champs[1], champs[2], champs[16] or "-", champs[5].strip())
 
 
 def reglette(recap, joueur):
@@ -119,6 +119,31 @@ def ligne_libre_au_bord(recap):
     print(next(l + 1 for l, texte in enumerate(plateau) if texte[-2:] == ".."))
 
 
+def _lignes_records(chemin):
+    with open(chemin, encoding="cp1252", newline="") as f:
+        return f.read().split("\r\n")
+
+
+def record_coup(chemin, joueur, score, coup):
+    """Status 0 when the best-score file has the move's row: player, score, date, move."""
+    l = _lignes_records(chemin)
+    sys.exit(0 if any(l[i:i + 2] == [joueur, score] and l[i + 3] == coup
+                      for i in range(len(l) - 3)) else 1)
+
+
+def record_score(chemin, nom, score):
+    """Status 0 when the best-score file has the score's row: name, score, date."""
+    l = _lignes_records(chemin)
+    sys.exit(0 if any(l[i:i + 2] == [nom, score] for i in range(len(l) - 1)) else 1)
+
+
+def score(recap, joueur):
+    """A player's final score (from 1) in a game record."""
+    r = lire_ini(recap)
+    scores = next(s for nom, s in r.items() if nom.startswith("Scores finaux"))
+    print(scores["Joueur " + joueur].split(",")[1])
+
+
 def _xwd(chemin):
     """(width, height, rows of RGB bytes) of a 24- or 32-bit ZPixmap xwd file."""
     d = open(chemin, "rb").read()
@@ -161,16 +186,20 @@ def pixel(xwd, x, y):
 
 def zone(xwd, x, y, largeur, hauteur):
     """A digest of the pixels of a rectangle of the screenshot, to compare two shots."""
-    _, _, lignes = _xwd(xwd)
+    d = open(xwd, "rb").read()
+    h = struct.unpack(">25I", d[:100])
+    octets, par_ligne = h[11] // 8, h[12]
+    debut = h[0] + 12 * h[19]
     x, y, largeur, hauteur = int(x), int(y), int(largeur), int(hauteur)
     empreinte = hashlib.sha1()
-    for l in lignes[y:y + hauteur]:
-        empreinte.update(l[3 * x: 3 * (x + largeur)])
+    for l in range(y, y + hauteur):
+        a = debut + l * par_ligne + x * octets
+        empreinte.update(d[a:a + largeur * octets])
     print(empreinte.hexdigest())
 
 
 if __name__ == "__main__":
     commandes = {f.__name__: f for f in
                  (geometrie, rectangle, valeur, historique, reglette, position, case, mot_faux,
-                  ligne_libre_au_bord, poser, png, pixel, zone)}
+                  ligne_libre_au_bord, poser, record_coup, record_score, score, png, pixel, zone)}
     commandes[sys.argv[1]](*sys.argv[2:])

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Another shipped skin through Ctrl+C, the joker variant: a new game whose racks each hold a
+# blank, and no way to take a move back (neither Alt+A nor the skin's button).
+source "$(dirname "$0")/commun.sh"
+
+peau=$donnees/mozalik640_480_joker.peau
+joueur_en_cours=$(outils rectangle "$peau" "Joueur En Cours" rect)
+graine=4 # the second player starts
+demarrer_x
+lancer
+ouvrir_fichier ctrl+c "$peau" QFileDialog
+attendre 10 "les réglages retiennent la peau chargée" \
+    test "$(outils valeur "$reglages" PeauSC Derniere 2>/dev/null)" = "$peau"
+
+nouvelle_partie Alice
+repondre_message "Le deuxième joueur commence"
+reponse_ordi
+commande alt+p "Alt+P passe le tour"
+reponse_ordi
+sauver_recap "$fichiers/partie.mz2"
+outils historique "$fichiers/partie.mz2" >"$travail/historique.txt"
+while read -r joueur _ _ _ lettres _; do
+    case $lettres in
+        *"?"*) ;;
+        *) echouer "les lettres du joueur $joueur au début de son tour n'ont pas de joker : $lettres" ;;
+    esac
+done < <(head -2 "$travail/historique.txt")
+
+# Taking back: Alt+A and a click on the skin's button leave the game as it is.
+au_clavier
+touches alt+a
+read -r bx by _ < <(outils rectangle "$peau" "Bouton Annuler" coord | tr ' ' '\n' | paste -sd' ')
+xdotool mousemove --sync $((fx + bx + 10)) $((fy + by + 10)) click 1
+sauver_recap "$fichiers/apres.mz2"
+cmp -s "$fichiers/partie.mz2" "$fichiers/apres.mz2" ||
+    echouer "un retour arrière a changé la partie à joker :
+$(diff "$fichiers/partie.mz2" "$fichiers/apres.mz2")"
+aucun_message
+journal "réussi en $SECONDS s"
