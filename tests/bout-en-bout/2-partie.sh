@@ -8,8 +8,7 @@ source "$(dirname "$0")/commun.sh"
 
 peau=$donnees/mozalik640_480.peau
 lire_plateau "$peau"
-joueur_en_cours=$(outils rectangle "$peau" "Joueur En Cours" rect)
-graine=4 # the second player starts
+graine=4
 demarrer_x
 lancer
 
@@ -32,13 +31,8 @@ taper_coup() {
     fermer_boite Return
 }
 
-nouvelle_partie Alice
-repondre_message "Le deuxième joueur commence"
-reponse_ordi
-
 # Turn 1: the person passes.
-commande alt+p "Alt+P passe le tour"
-reponse_ordi
+deux_premiers_tours
 
 # Turn 2: a word running off the board is refused and gives the letters back; a word that is
 # not in the list (the best word's new letters in another order), confirmed, costs the turn.

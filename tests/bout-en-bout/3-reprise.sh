@@ -5,15 +5,10 @@
 source "$(dirname "$0")/commun.sh"
 
 peau=$donnees/mozalik640_480.peau
-joueur_en_cours=$(outils rectangle "$peau" "Joueur En Cours" rect)
-graine=4 # the second player starts
+graine=4
 demarrer_x
 lancer
-nouvelle_partie Alice
-repondre_message "Le deuxième joueur commence"
-reponse_ordi
-commande alt+p "Alt+P passe le tour"
-reponse_ordi
+deux_premiers_tours
 sauver_recap "$fichiers/partie.mz2"
 commande alt+p "Alt+P passe le tour"
 attendre_message "Ordi1 fait"

@@ -4,19 +4,14 @@
 source "$(dirname "$0")/commun.sh"
 
 peau=$donnees/mozalik640_480_joker.peau
-joueur_en_cours=$(outils rectangle "$peau" "Joueur En Cours" rect)
-graine=4 # the second player starts
+graine=4
 demarrer_x
 lancer
 ouvrir_fichier ctrl+c "$peau" QFileDialog
 attendre 10 "les réglages retiennent la peau chargée" \
     test "$(outils valeur "$reglages" PeauSC Derniere 2>/dev/null)" = "$peau"
 
-nouvelle_partie Alice
-repondre_message "Le deuxième joueur commence"
-reponse_ordi
-commande alt+p "Alt+P passe le tour"
-reponse_ordi
+deux_premiers_tours
 sauver_recap "$fichiers/partie.mz2"
 outils historique "$fichiers/partie.mz2" >"$travail/historique.txt"
 while read -r joueur _ _ _ lettres _; do

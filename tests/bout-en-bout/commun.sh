@@ -52,6 +52,7 @@ terminer() {
     exit "$statut"
 }
 trap terminer EXIT
+trap 'exit 143' TERM INT # through terminer: the X server and the program do not outlive it
 
 # Fails the scenario with the message, after a screenshot of the screen.
 echouer() {
@@ -336,6 +337,17 @@ reponse_ordi() {
     attendre 5 "le tour revient à la personne" zone_n_est_pas "$ordi" $joueur_en_cours
 }
 zone_n_est_pas() { [ "$(zone "${@:2}")" != "$1" ]; }
+
+# A game against the computer, which the seed 4 makes start, up to the person's second turn:
+# the computer's word, the person's pass, the computer's answer. The skin's file is $peau.
+deux_premiers_tours() {
+    joueur_en_cours=$(outils rectangle "$peau" "Joueur En Cours" rect)
+    nouvelle_partie Alice
+    repondre_message "Le deuxième joueur commence"
+    reponse_ordi
+    commande alt+p "Alt+P passe le tour"
+    reponse_ordi
+}
 
 # Opens the file $2 through the open dialog of the shortcut $1; the dialog's title holds $3.
 ouvrir_fichier() {
