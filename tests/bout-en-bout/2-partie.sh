@@ -57,24 +57,25 @@ read -r mot_ordi place_ordi < <(sed -n "${lignes_lues}p" "$journal_boites" |
 outils poser "$fichiers/tour2.pos" "$place_ordi" "$mot_ordi"
 read -r score_attendu place mot _ < <("$meilleurcoup" "$peau" "$donnees/mozalikf.dat" "$fichiers/tour2.pos")
 read -r ligne colonne sens < <(outils case "$place")
+restantes=$(outils restantes "$fichiers/tour2.pos" "$place" "$mot")
 journal "meilleur coup : $mot en $place ($score_attendu)"
 taper_coup "$ligne" "$colonne" "$mot" "$sens"
 repondre_message "Ce coup rapporte $score_attendu points"
 reponse_ordi
 
-# Turn 4: an exchange of two letters, then taken back with the computer's answer.
-lire_jeu avant-echange
+# Turn 4: an exchange of two of the letters the word left, then taken back with the
+# computer's answer.
 commande alt+e "Alt+E ouvre l'échange"
 attendre_message "Lettres à rejeter"
-saisir "${rack:0:2}"
+saisir "${restantes:0:2}"
 fermer_boite Return
 reponse_ordi
 unset 'points_ordi[-1]'
 au_clavier
 touches alt+a
 
-# The record: the computer's four moves, the pass, the lost turn, the word; the game as before
-# the exchange, to the byte.
+# The record: the computer's four moves, the pass, the lost turn, the word; the person holds
+# again the rack that the word left.
 sauver_recap "$fichiers/partie.mz2"
 attendu="2 0 ${points_ordi[0]}
 1 1 0
@@ -88,8 +89,9 @@ obtenu=$(outils historique "$fichiers/partie.mz2" | cut -d' ' -f1-3)
 $obtenu
 attendu :
 $attendu"
-cmp -s "$fichiers/partie.mz2" "$fichiers/avant-echange.mz2" ||
-    echouer "après le retour arrière, la partie n'est pas celle d'avant l'échange :
-$(diff "$fichiers/avant-echange.mz2" "$fichiers/partie.mz2")"
+apres_mot=$(outils nouvelle_reglette "$fichiers/partie.mz2" 6)
+[ -n "$apres_mot" ] || echouer "le récapitulatif ne dit pas ce que le mot a laissé à Alice"
+[ "$(outils reglette "$fichiers/partie.mz2" 1)" = "$apres_mot" ] ||
+    echouer "après le retour arrière, Alice n'a pas les lettres que son mot lui a laissées ($apres_mot)"
 aucun_message
 journal "réussi en $SECONDS s"

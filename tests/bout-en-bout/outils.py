@@ -113,6 +113,24 @@ def poser(fichier_position, place, mot):
     open(fichier_position, "w").write("\n".join(lignes) + "\n")
 
 
+def restantes(fichier_position, place, mot):
+    """The letters of the position's rack that the word at its place leaves (a blank for each
+    lowercase letter laid)."""
+    lignes = open(fichier_position).read().splitlines()
+    reste = list(lignes[-1].split()[1])
+    ligne, colonne, travers = _case(place)
+    for k, lettre in enumerate(mot):
+        l, c = (ligne, colonne + k) if travers else (ligne + k, colonne)
+        if lignes[l][c - 1] == ".":
+            reste.remove("?" if lettre.islower() else lettre)
+    print("".join(reste))
+
+
+def nouvelle_reglette(recap, n):
+    """The rack that turn n (from 1) of a game record left its player."""
+    print(lire_ini(recap)["Recap"][n].split("|")[18])
+
+
 def ligne_libre_au_bord(recap):
     """A row whose last two squares are empty."""
     plateau = _plateau(recap)
@@ -201,5 +219,5 @@ def zone(xwd, x, y, largeur, hauteur):
 if __name__ == "__main__":
     commandes = {f.__name__: f for f in
                  (geometrie, rectangle, valeur, historique, reglette, position, case, mot_faux,
-                  ligne_libre_au_bord, poser, record_coup, record_score, score, png, pixel, zone)}
+                  ligne_libre_au_bord, poser, restantes, nouvelle_reglette, record_coup, record_score, score, png, pixel, zone)}
     commandes[sys.argv[1]](*sys.argv[2:])
