@@ -85,7 +85,9 @@ demarrer_x() {
     for essai in 1 2 3 4 5; do
         n=$((200 + RANDOM % 800))
         [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >>"$travail/xvfb.txt" 2>&1 &
+        # -noreset: the server would refuse connections a moment after its last client left,
+        # while it resets, and a scenario starts the program again.
+        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >>"$travail/xvfb.txt" 2>&1 &
         pid_x=$!
         export DISPLAY=:$n
         fin=$((SECONDS + 10))
