@@ -154,9 +154,7 @@ lire_geometrie_fenetre() {
 
 # The box or dialog shown over the main window.
 boite() { fenetres_dialogue | head -1 | grep .; }
-sans_boite() { ! boite; }
 attendre_boite() { attendre 10 "${1:-une boîte apparaît}" boite; }
-attendre_sans_boite() { attendre 10 "${1:-la boîte se ferme}" sans_boite; }
 
 # Qt takes a window's keyboard focus a moment after the X server gives it: a key that must
 # reach a box is sent again until what it does is seen (every 2 s, at most 10 s).
