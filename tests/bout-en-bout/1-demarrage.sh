@@ -3,9 +3,16 @@
 # settings. A start whose settings name a skin that is gone: the default skin, with its message.
 source "$(dirname "$0")/commun.sh"
 
+read -r _ haut_grille _ < <(outils rectangle "$donnees/mozalik640_480.peau" General Grille)
+au_dessus_du_journal="0 0 640 $((haut_grille - 4))"
+
 demarrer_x
 lancer
 aucun_message
+
+# What the default skin shows above its move log (whose headings Qt may draw a little apart),
+# once drawn.
+vue_defaut=$(zone_stable $au_dessus_du_journal)
 
 # The skin's outline shapes the window: its rounded corner shows what lies under the window.
 ecran=$(capturer premier-demarrage)
@@ -14,8 +21,6 @@ dehors=$(outils pixel "$ecran" $((fx - 2)) $((fy - 2)))
     echouer "le coin de la fenêtre est dessiné : la fenêtre n'a pas la forme de sa peau"
 [ "$(outils pixel "$ecran" $((fx + 320)) $((fy + 240)))" != "$dehors" ] ||
     echouer "le milieu de la fenêtre n'est pas dessiné"
-# What the default skin shows above its move log (whose headings Qt may draw a little apart).
-vue_defaut=$(zone 0 0 640 376)
 
 quitter
 [ ! -e "$reglages" ] || echouer "le premier démarrage a écrit les réglages $reglages"
@@ -27,6 +32,6 @@ lancer_sans_attendre
 repondre_message "cette peau n'est peut-être pas pour"
 repondre_message "on charge la peau par défaut"
 attendre_fenetre
-attendre 5 "la fenêtre montre la peau par défaut" zone_est "$vue_defaut" 0 0 640 376
+attendre 5 "la fenêtre montre la peau par défaut" zone_est "$vue_defaut" $au_dessus_du_journal
 quitter
 journal "réussi en $SECONDS s"

@@ -16,14 +16,14 @@ printf '[PeauSC]\r\nDerniere=%s\r\n' "$peau" >"$reglages"
 
 demarrer_x
 lancer
-depart=$(zone $plateau)
+depart=$(zone_stable $plateau)
 
 # Opening a record clears the board first: the board to keep is the one a cancelled opening
 # leaves.
 ouvrir_boite ctrl+o "Ctrl+O ouvre la boîte d'ouverture"
 attendre_message QFileDialog
 fermer_boite Escape
-vue=$(zone $plateau)
+vue=$(zone_stable $plateau)
 ouvrir_fichier ctrl+o "$fichiers/coupe.mz2" QFileDialog
 repondre_message "Récapitulatif invalide"
 attendre 5 "le plateau reste le même après le récapitulatif refusé" zone_est "$vue" $plateau

@@ -114,16 +114,6 @@ attendre_fenetre() {
     fenetre=$(fenetre_principale)
     lire_geometrie_fenetre
     journal "fenêtre $fenetre à $fx,$fy"
-    # Drawn: two shots in a row show the same window.
-    local avant=
-    attendre 5 "la fenêtre finit de se dessiner" dessinee
-}
-dessinee() {
-    local maintenant
-    maintenant=$(zone 0 0 "$WIDTH" "$HEIGHT")
-    [ "$maintenant" = "$avant" ] && return 0
-    avant=$maintenant
-    return 1
 }
 
 # Starts the program without waiting for its window.
@@ -289,6 +279,26 @@ zone() {
     outils zone "$f" "$@"
 }
 zone_est() { [ "$(zone "${@:2}")" = "$1" ]; }
+
+# The digest of the rectangle once the screen has settled there (a box that just closed leaves
+# its place to be painted again): the same in three shots over half a second at least.
+zone_stable() {
+    local fin=$((SECONDS + 10)) pareilles=0 avant= maintenant debut=
+    while [ "$SECONDS" -lt "$fin" ]; do
+        maintenant=$(zone "$@")
+        if [ "$maintenant" = "$avant" ]; then
+            pareilles=$((pareilles + 1))
+            if [ "$pareilles" -ge 2 ] && [ "$(echo "$(date +%s.%N) - $debut >= 0.5" | bc)" = 1 ]; then
+                echo "$maintenant"
+                return 0
+            fi
+        else
+            avant=$maintenant pareilles=0 debut=$(date +%s.%N)
+        fi
+        sleep 0.1
+    done
+    echouer "l'écran ne se stabilise pas en ($*)"
+}
 
 # Quits through Ctrl+Q and checks the exit status 0.
 quitter() {
