@@ -7,9 +7,12 @@ peau=$donnees/mozalik640_480_joker.peau
 graine=4
 demarrer_x
 lancer
-ouvrir_fichier ctrl+c "$peau" QFileDialog
+# Typed from a folder where no other skin's name begins the same: the dialog's completion has
+# nothing else to offer.
+ln -s "$peau" "$fichiers/joker.peau"
+ouvrir_fichier ctrl+c "$fichiers/joker.peau" QFileDialog
 attendre 10 "les réglages retiennent la peau chargée" \
-    test "$(outils valeur "$reglages" PeauSC Derniere 2>/dev/null)" = "$peau"
+    test "$(outils valeur "$reglages" PeauSC Derniere 2>/dev/null)" = "$fichiers/joker.peau"
 
 deux_premiers_tours
 sauver_recap "$fichiers/partie.mz2"
