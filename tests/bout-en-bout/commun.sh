@@ -41,7 +41,13 @@ journal() { echo "[$scenario $(date +%T.%N | cut -c1-12)] $*"; }
 terminer() {
     local statut=$?
     set +e
-    [ -n "$pid_programme" ] && kill "$pid_programme" 2>/dev/null && wait "$pid_programme" 2>/dev/null
+    if [ -n "$pid_programme" ] && kill "$pid_programme" 2>/dev/null; then
+        # Ended as by its close button, the program may still show a box: 5 s, then no choice.
+        local fin=$((SECONDS + 5))
+        while kill -0 "$pid_programme" 2>/dev/null && [ "$SECONDS" -lt "$fin" ]; do sleep 0.05; done
+        kill -KILL "$pid_programme" 2>/dev/null
+        wait "$pid_programme" 2>/dev/null
+    fi
     [ -n "$pid_x" ] && kill "$pid_x" 2>/dev/null
     rm -f "$fichiers"
     if [ "$statut" -eq 0 ]; then
