@@ -29,8 +29,7 @@ quitter
 mkdir -p "$(dirname "$reglages")"
 printf '[PeauSC]\r\nDerniere=%s\r\n' "$travail/supprimee.peau" >"$reglages"
 lancer_sans_attendre
-repondre_message "cette peau n'est peut-être pas pour"
-repondre_message "on charge la peau par défaut"
+repondre_message "supprimee.peau" # the message names the missing skin
 attendre_fenetre
 attendre 5 "la fenêtre montre la peau par défaut" zone_est "$vue_defaut" $au_dessus_du_journal
 quitter
