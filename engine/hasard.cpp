@@ -7,7 +7,11 @@ uint32_t etat = 1; // as if seeded with 1 until initHasard runs
 }
 
 void initHasard() {
-    etat = static_cast<uint32_t>(maintenant());
+    initHasard(static_cast<uint32_t>(maintenant()));
+}
+
+void initHasard(uint32_t graine) {
+    etat = graine;
 }
 
 int16_t hasard() {

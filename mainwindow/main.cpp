@@ -1,6 +1,7 @@
 // Mozalik: the application, the program's global objects, the main window and its message loop.
 
 #include "engine/globales.h"
+#include "engine/hasard.h"
 #include "mainwindow/arretsignal.h"
 #include "mainwindow/reglagesfenetre.h"
 #include "mainwindow/tform1.h"
@@ -10,6 +11,19 @@
 #include <QTranslator>
 
 #include <cstdlib>
+
+namespace {
+
+// The end-to-end tests fix the generator's seed, which the window takes from the clock, so
+// that every run deals the same racks.
+void fixerGraineDeTest() {
+    bool lu = false;
+    const uint graine = qEnvironmentVariable("MOZALIK_GRAINE").toUInt(&lu);
+    if (lu)
+        initHasard(graine);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     // The window's shape needs X11: under Wayland the program runs through XWayland.
@@ -25,8 +39,10 @@ int main(int argc, char** argv) {
     {
         TForm1 fenetre;
         fermerSurSignal(fenetre);
-        if (fenetre.FormCreate())
+        if (fenetre.FormCreate()) {
+            fixerGraineDeTest();
             code = application.exec();
+        }
     }
     remettreReglagesFenetre();
     detruireGlobales();

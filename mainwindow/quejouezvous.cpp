@@ -49,5 +49,6 @@ void TFQJouezVous::Button1Click() {
 
 void TFQJouezVous::showEvent(QShowEvent* evenement) {
     executer([this] { legender(); });
+    LettresJouees.setFocus(); // the letters are typed first, wherever the last entry left off
     QDialog::showEvent(evenement);
 }

@@ -49,6 +49,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -62,10 +63,29 @@ QPointer<TForm1> Form1;
 
 namespace {
 
+// The end-to-end tests name a file in MOZALIK_JOURNAL: each box opened is told there in one
+// line (its class and text), so that a scenario knows which box it faces.
+void journaliserBoite(const QDialog& boite) {
+    static const QString chemin = qEnvironmentVariable("MOZALIK_JOURNAL");
+    if (chemin.isEmpty())
+        return;
+    QString texte = boite.windowTitle();
+    if (const auto* message = qobject_cast<const QMessageBox*>(&boite))
+        texte = message->text();
+    else if (const auto* saisie = qobject_cast<const QInputDialog*>(&boite))
+        texte = saisie->labelText();
+    QFile journal(chemin);
+    if (journal.open(QIODevice::Append | QIODevice::Text))
+        journal.write(QString("%1: %2\n")
+                          .arg(boite.metaObject()->className(), texte.replace('\n', " | "))
+                          .toUtf8());
+}
+
 // A box opened while the window is hidden (during a skin load) must not end the program when it
 // closes, as the last window of the program would.
 int ouvrirBoite(QDialog& boite) {
     boite.setAttribute(Qt::WA_QuitOnClose, false);
+    journaliserBoite(boite);
     return boite.exec();
 }
 

@@ -4,7 +4,7 @@ set -euo pipefail
 
 paquets=(g++ make cmake pkg-config qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libzip-dev
          wfrench fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-         clang-format)
+         clang-format xvfb xdotool x11-utils x11-apps xclip python3)
 
 manquants=()
 for p in "${paquets[@]}"; do

@@ -106,3 +106,21 @@ TEST_F(CoupSaisi, annulerNePoseRien) {
 }
 
 } // namespace
+
+// Each opening of the window takes the letters typed first, wherever the last one left off
+// (its direction chosen by Alt+V, its OK button).
+TEST_F(CoupSaisi, laFenetreSOuvreSurLeChampDesLettres) {
+    donner("MAISONX");
+    for (QWidget* laisse : {static_cast<QWidget*>(&FQJouezVous->RSens),
+                            static_cast<QWidget*>(&FQJouezVous->Button1)}) {
+        partie.caseSurvolee = {5, 8};
+        QWidget* prend = nullptr;
+        QTimer::singleShot(0, [&] {
+            prend = FQJouezVous->focusWidget();
+            laisse->setFocus();
+            FQJouezVous->Button2.click();
+        });
+        jouerCoupSaisi(fenetre.get());
+        EXPECT_EQ(prend, &FQJouezVous->LettresJouees);
+    }
+}
