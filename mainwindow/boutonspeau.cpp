@@ -141,17 +141,23 @@ int16_t boutonTouche(QPoint point) {
     return -1;
 }
 
+void eteindreBoutonSurvole() {
+    int16_t& survole = reglagesPeau.boutonSurvole;
+    if (!estBouton(survole))
+        return;
+    BoutonPeau& quitte = reglagesPeau.boutons[survole];
+    if (!quitte.imageNormale && !quitte.bitmap1.empty()) {
+        quitte.imageNormale = true;
+        afficherImageBouton(quitte.bitmap1, survole);
+    }
+    survole = -1;
+}
+
 void survolerBoutons(QPoint point, const std::function<void(int16_t)>& entree) {
     const int16_t touche = boutonTouche(point);
     int16_t& survole = reglagesPeau.boutonSurvole;
-    if (estBouton(survole) && survole != touche) {
-        BoutonPeau& quitte = reglagesPeau.boutons[survole];
-        if (!quitte.imageNormale && !quitte.bitmap1.empty()) {
-            quitte.imageNormale = true;
-            afficherImageBouton(quitte.bitmap1, survole);
-        }
-        survole = -1;
-    }
+    if (survole != touche)
+        eteindreBoutonSurvole();
     if (touche >= 0 && touche != survole) {
         survole = touche;
         if (entree)

@@ -60,3 +60,5 @@ int16_t boutonTouche(QPoint point);
 // enters its highlighted look with its hint, after entree(button) has run, so that the hint is
 // the last text written in the message area.
 void survolerBoutons(QPoint point, const std::function<void(int16_t)>& entree = {});
+// The hovered button, if any, takes its normal look again and none is hovered.
+void eteindreBoutonSurvole();

@@ -162,6 +162,10 @@ TForm1::TForm1() {
     });
     connect(&Timer1, &QTimer::timeout, this, [this] { executer([this] { Timer1Timer(); }); });
     construireMenu();
+    // The pointer entering a child widget leaves the background unseen (see eventFilter).
+    for (QWidget* enfant : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!enfant->isWindow())
+            enfant->installEventFilter(this);
     FQJouezVous = new TFQJouezVous(this);
     FExiste = new TFExiste(this);
 }
@@ -719,6 +723,8 @@ bool TForm1::event(QEvent* evenement) {
         executer([this] {
             imgFondsMouseMove(mapFromGlobal(QCursor::pos()), QCursor::pos(), Qt::NoButton);
         });
+    if (evenement->type() == QEvent::Leave)
+        quitterFond();
     return QWidget::event(evenement);
 }
 
@@ -812,7 +818,14 @@ void TForm1::suivreCase(QPoint point) {
     infoCase(survolee.colonne, survolee.ligne);
 }
 
+void TForm1::quitterFond() {
+    if (peauEnService)
+        executer([] { eteindreBoutonSurvole(); });
+}
+
 bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
+    if (evenement->type() == QEvent::Enter)
+        quitterFond();
     // The entry field keeps no key that is one of the window's shortcuts.
     if (objet == &Edit1 && evenement->type() == QEvent::ShortcutOverride) {
         const auto* touche = static_cast<QKeyEvent*>(evenement);

@@ -213,6 +213,9 @@ private:
     void survolBouton(int16_t i, QPoint point, QPoint global, Qt::MouseButtons boutons);
     // The board square under the mouse (caseSurvolee) carries the hover image and its text.
     void suivreCase(QPoint point);
+    // The pointer has left the background for a child widget or out of the window, where no
+    // motion reaches this window: the lit button goes out, as on leaving it for the background.
+    void quitterFond();
     struct ElementMenu;
     // The menu's items in display order, with their texts, commands and first state.
     std::vector<ElementMenu> elementsMenu();

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QEnterEvent>
 #include <QFile>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -291,6 +292,31 @@ TEST_F(Fenetre, apresUneBoiteLeSurvolSuitLePointeur) {
     EXPECT_EQ(pixel(dans5), mini::couleurBouton(5, true));
     cliquer(dans5);
     EXPECT_FALSE(fenetre->isVisible());
+}
+
+// The window sees no motion of the pointer once it is out of the window or over a child widget
+// (the move log, the entry field): a lit button goes out, its hint with it, as it does when the
+// pointer leaves it for the background.
+TEST_F(Fenetre, unBoutonAllumeSEteintQuandLePointeurQuitteLeFond) {
+    const QImage vide = zoneMessageAvec("");
+    const QPointF coin(1, 1);
+    for (QWidget* ou :
+         {static_cast<QWidget*>(&fenetre->LST), static_cast<QWidget*>(&fenetre->Edit1),
+          static_cast<QWidget*>(fenetre.get())}) {
+        SCOPED_TRACE(ou->metaObject()->className());
+        souris(QEvent::MouseMove, dans5);
+        ASSERT_EQ(pixel(dans5), mini::couleurBouton(5, true));
+        if (ou == fenetre.get()) {
+            QEvent sortie(QEvent::Leave);
+            QCoreApplication::sendEvent(ou, &sortie);
+        } else {
+            QEnterEvent entree(coin, coin, ou->mapToGlobal(coin));
+            QCoreApplication::sendEvent(ou, &entree);
+        }
+        EXPECT_EQ(pixel(dans5), mini::couleurBouton(5, false));
+        EXPECT_EQ(reglagesPeau.boutonSurvole, -1);
+        EXPECT_EQ(zoneMessage(), vide);
+    }
 }
 
 // The move log at the default skin's size and at a height where the heading and the horizontal
