@@ -257,12 +257,30 @@ lire_plateau() {
     read -r x0 y0 largeur_case hauteur_case ecart_x ecart_y < <(outils geometrie "$1")
 }
 
+# The rectangle of the board square (row, column), from 1, in the window: x y width height. The
+# squares lie one pixel in from the skin's origin of the board.
+rectangle_case() {
+    echo $((x0 + 1 + (largeur_case + ecart_x) * ($2 - 1))) \
+        $((y0 + 1 + (hauteur_case + ecart_y) * ($1 - 1))) "$largeur_case" "$hauteur_case"
+}
+
+# Moves the pointer to the middle of the board square (row, column), from 1.
+pointer_case() {
+    local x y
+    read -r x y _ < <(rectangle_case "$1" "$2")
+    pointer_fenetre $((x + largeur_case / 2)) $((y + hauteur_case / 2))
+}
+
+# Moves the pointer to the point of the window, then one pixel on: a motion inside the window
+# follows the jump.
+pointer_fenetre() {
+    xdotool mousemove --sync $((fx + $1)) $((fy + $2))
+    xdotool mousemove --sync $((fx + $1 + 1)) $((fy + $2))
+}
+
 # Clicks the middle of the board square (row, column), from 1.
 cliquer_case() {
-    local x=$((fx + x0 + (largeur_case + ecart_x) * ($2 - 1) + largeur_case / 2))
-    local y=$((fy + y0 + (hauteur_case + ecart_y) * ($1 - 1) + hauteur_case / 2))
-    xdotool mousemove --sync "$x" "$y"
-    xdotool mousemove --sync "$((x + 1))" "$y"
+    pointer_case "$1" "$2"
     xdotool click 1
     pause
 }

@@ -216,8 +216,29 @@ def zone(xwd, x, y, largeur, hauteur):
     print(empreinte.hexdigest())
 
 
+def differences(xwd1, xwd2, x, y, largeur, hauteur):
+    """The smallest rectangle (x y width height) holding every pixel of the rectangle that
+    differs between two shots of the same window; nothing when none does."""
+    l1, h1, a = _xwd(xwd1)
+    l2, h2, b = _xwd(xwd2)
+    if (l1, h1) != (l2, h2):
+        sys.exit("les deux captures n'ont pas la même taille")
+    x, y, largeur, hauteur = int(x), int(y), int(largeur), int(hauteur)
+    xs, ys = [], []
+    for l in range(y, y + hauteur):
+        ra, rb = a[l][3 * x: 3 * (x + largeur)], b[l][3 * x: 3 * (x + largeur)]
+        if ra == rb:
+            continue
+        ys.append(l)
+        colonnes = [k for k in range(largeur) if ra[3 * k: 3 * k + 3] != rb[3 * k: 3 * k + 3]]
+        xs += [x + colonnes[0], x + colonnes[-1]]
+    if ys:
+        print(min(xs), ys[0], max(xs) - min(xs) + 1, ys[-1] - ys[0] + 1)
+
+
 if __name__ == "__main__":
     commandes = {f.__name__: f for f in
                  (geometrie, rectangle, valeur, historique, reglette, position, case, mot_faux,
-                  ligne_libre_au_bord, poser, restantes, nouvelle_reglette, record_coup, record_score, score, png, pixel, zone)}
+                  ligne_libre_au_bord, poser, restantes, nouvelle_reglette, record_coup, record_score, score, png, pixel, zone,
+                  differences)}
     commandes[sys.argv[1]](*sys.argv[2:])
