@@ -32,9 +32,5 @@ sauver_recap "$fichiers/partie.mz2"
 $(outils historique "$fichiers/partie.mz2")"
 
 commande ctrl+q "Ctrl+Q demande s'il faut arrêter la partie"
-attendre_message "Voulez-vous vraiment l'interrompre"
-fermer_boite alt+o
-repondre_message "Le vainqueur est"
-attendre_fin 10
-[ "$statut_programme" = 0 ] || echouer "le programme se termine avec le statut $statut_programme"
+interrompre_partie
 journal "réussi en $SECONDS s"

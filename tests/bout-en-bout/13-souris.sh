@@ -110,9 +110,5 @@ aucun_message
 read -r bx by bl bh < <(outils rectangle "$peau" "Bouton Quitter" coord)
 pointer_fenetre $((bx + bl / 2)) $((by + bh / 2))
 xdotool click 1
-attendre_message "Voulez-vous vraiment l'interrompre"
-fermer_boite alt+o
-repondre_message "Le vainqueur est"
-attendre_fin 10
-[ "$statut_programme" = 0 ] || echouer "le programme se termine avec le statut $statut_programme"
+interrompre_partie
 journal "réussi en $SECONDS s"

@@ -20,8 +20,7 @@ commande ctrl+q "Ctrl+Q demande s'il faut arrêter la partie"
 attendre_message "Voulez-vous vraiment l'interrompre"
 fermer_boite Return
 repondre_message "Le vainqueur est"
-attendre_fin 10
-[ "$statut_programme" = 0 ] || echouer "le programme se termine avec le statut $statut_programme"
+fin_normale
 
 # A second start opens the record; saved again, it is the same file.
 lancer

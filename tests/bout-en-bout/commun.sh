@@ -328,8 +328,22 @@ zone_stable() {
 quitter() {
     au_clavier
     insister "Ctrl+Q termine le programme" programme_fini -- ctrl+q
+    fin_normale
+}
+
+# Waits for the program to end, with the exit status 0.
+fin_normale() {
     attendre_fin 10
     [ "$statut_programme" = 0 ] || echouer "le programme se termine avec le statut $statut_programme"
+}
+
+# Answers the question that quitting during a game asks, in French: the Yes button answers to
+# Alt+O ("&Oui"). The winner is told, then the program ends with the exit status 0.
+interrompre_partie() {
+    attendre_message "Voulez-vous vraiment l'interrompre"
+    fermer_boite alt+o
+    repondre_message "Le vainqueur est"
+    fin_normale
 }
 programme_fini() { ! kill -0 "$pid_programme" 2>/dev/null; }
 
