@@ -149,8 +149,12 @@ ApparenceGrille lireApparenceGrille(const FichierIni& peau, const ApparenceGrill
 
 bool lireSaisie(const FichierIni& peau, RectPeau& place) {
     const std::string valeur = lire(peau, "General", "saisie");
-    if (valeur.empty())
+    if (valeur.empty()) {
+        // No entry zone: no solving mode, whatever the skin before allowed.
+        reglagesPeau.largeurSaisie = 0;
+        reglagesPeau.hauteurSaisie = 0;
         return false;
+    }
     lireRect(valeur, place);
     reglagesPeau.largeurSaisie = place.largeur;
     reglagesPeau.hauteurSaisie = place.hauteur;

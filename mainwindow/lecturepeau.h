@@ -47,8 +47,8 @@ void lireOptions(const FichierIni& peau);
 void lireGeometrie(const FichierIni& peau);
 // The Recap keys; each absent key takes its value from defauts.
 ApparenceGrille lireApparenceGrille(const FichierIni& peau, const ApparenceGrille& defauts);
-// The solving-mode entry: place holds its place and is changed by the key; false, with
-// nothing changed, when the key is absent or empty.
+// The solving-mode entry: place holds its place and is changed by the key; false, with place
+// unchanged and the entry's size 0 (the solving mode refused), when the key is absent or empty.
 bool lireSaisie(const FichierIni& peau, RectPeau& place);
 // The glyph grid and the image of each text element.
 void lirePolices(const FichierIni& peau);

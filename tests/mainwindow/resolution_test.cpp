@@ -1,6 +1,6 @@
 // Solving mode through the window: entering it, squares set by clicks, a rack typed, the search
-// against the command that gives a position's best move, the preview, OK, and the found-moves
-// window.
+// against the command that gives a position's best move, the preview, OK, a record saved and
+// opened again, and the found-moves window.
 
 #include "dialogs/tchx.h"
 #include "engine/dicopartie.h"
@@ -10,7 +10,9 @@
 #include "fenetretest.h"
 #include "mainwindow/geometrieplateau.h"
 #include "mainwindow/reglagespeau.h"
+#include "support/etatdujeu.h"
 
+#include <QFileDialog>
 #include <QMouseEvent>
 #include <QStatusBar>
 #include <QTest>
@@ -128,6 +130,18 @@ TEST_F(Resolution, sansZoneDeSaisieLeModeEstRefuse) {
     EXPECT_FALSE(fenetre->Rechercher1.isVisible());
 }
 
+// A skin without an entry zone after one with it: its size is not the skin's before.
+TEST_F(Resolution, unePeauSansZoneDeSaisieApresUneAutreRefuseLeMode) {
+    peau.mettre("General", "saisie", std::nullopt);
+    ASSERT_TRUE(fenetre->chargerPeau(peau.ecrire("sanssaisie.peau"), false));
+    fenetre->messages.clear();
+    touche(Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(fenetre->messages,
+              std::vector<std::string>{
+                  "Mode résolution interdit car hauteur et/ou largeur de zone de saisie à 0"});
+    EXPECT_FALSE(partie.modeResolution);
+}
+
 TEST_F(Resolution, lePlateauPoseALaMainSeResoutEtSeJoue) {
     touche(Qt::Key_M, Qt::ControlModifier);
     ASSERT_TRUE(partie.modeResolution);
@@ -197,6 +211,49 @@ TEST_F(Resolution, lePlateauPoseALaMainSeResoutEtSeJoue) {
     choisirLigne(0);
     fenetre->actionBouton(4);
     EXPECT_EQ(partie.joueurs.scores[0], s.score + points);
+    EXPECT_EQ(historique.size(), 3u);
+}
+
+// A record saved in solving mode (Ctrl+S) and opened again (Ctrl+O) through the file dialogs:
+// the board set by hand and the moves played on it, in both views, with the player and score.
+TEST_F(Resolution, unRecapitulatifSauveEnResolutionRouvreLeMemePlateau) {
+    touche(Qt::Key_M, Qt::ControlModifier);
+    cliquer(8, 7, {"M"});
+    cliquer(8, 8, {"e"});
+    cliquer(8, 9, {"R"});
+    for (const char* reglette : {"TAIS?", "LUXE"}) {
+        chercher(reglette);
+        ASSERT_GT(fenetre->ListBox1.count(), 0) << reglette;
+        choisirLigne(0);
+        touche(Qt::Key_O, Qt::AltModifier);
+    }
+    ASSERT_EQ(historique.size(), 3u);
+    const std::string plateaux = etatDuJeu("").plateaux;
+    const int16_t score = partie.joueurs.scores[0];
+    ASSERT_GT(score, 0);
+
+    // The command's file dialog answered with the record's name.
+    const std::string chemin = dossier.chemin("resolution.mz2");
+    const auto fichierChoisi = [this, &chemin](Qt::Key t) {
+        fenetre->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenetre.get()));
+        quandOuvert<QFileDialog>([&chemin](QFileDialog& boite) {
+            boite.selectFile(QString::fromStdString(chemin));
+            static_cast<QDialog&>(boite).accept(); // as its Save or Open button
+        });
+        QTest::keyClick(fenetre.get(), t, Qt::ControlModifier);
+    };
+    fichierChoisi(Qt::Key_S);
+    ASSERT_FALSE(lireOctets(chemin).empty());
+    fichierChoisi(Qt::Key_O);
+
+    EXPECT_TRUE(fenetre->messages.empty());
+    EXPECT_FALSE(partie.modeResolution);
+    EXPECT_TRUE(etatDuJeu("").plateaux == plateaux);
+    EXPECT_EQ(dicoPartie.plateauV[8][8], 'e');
+    ASSERT_EQ(partie.nbJoueurs, 1);
+    EXPECT_EQ(partie.joueurs.noms[0], "Mode Résolution");
+    EXPECT_EQ(partie.joueurs.scores[0], score);
     EXPECT_EQ(historique.size(), 3u);
 }
 
