@@ -202,19 +202,20 @@ partie() { ! fenetres | grep -qx "$1"; }
 
 touches() { xdotool key --delay 30 "$@"; pause; }
 
-# The text of the focused entry field, through the clipboard.
+# The text of the focused entry field, through the clipboard. The keys are not Ctrl+A and
+# Ctrl+C: the main window's entry zone leaves those to the window's shortcuts.
 texte_champ() {
-    xdotool key --delay 30 ctrl+a ctrl+c
+    xdotool key --delay 30 End shift+Home ctrl+Insert
     sleep 0.1
     xclip -o -selection clipboard 2>/dev/null
 }
 
-# Types the text into the focused entry field of the box, replacing what it holds, until it
-# shows it.
+# Types the text into the focused entry field (of a box, or the main window's entry zone),
+# replacing what it holds, until it shows it.
 saisir() {
     local fin=$((SECONDS + 10))
     while :; do
-        xdotool key ctrl+a BackSpace
+        xdotool key --delay 30 End shift+Home BackSpace
         xdotool type --delay 8 "$1"
         pause
         [ "$(texte_champ)" = "$1" ] && return 0

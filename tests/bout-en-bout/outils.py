@@ -155,6 +155,13 @@ def record_score(chemin, nom, score):
     sys.exit(0 if any(l[i:i + 2] == [nom, score] for i in range(len(l) - 1)) else 1)
 
 
+def nom(recap, joueur):
+    """A player's name (from 1) in a game record."""
+    r = lire_ini(recap)
+    scores = next(s for nom, s in r.items() if nom.startswith("Scores finaux"))
+    print(scores["Nom Joueur " + joueur])
+
+
 def score(recap, joueur):
     """A player's final score (from 1) in a game record."""
     r = lire_ini(recap)
@@ -239,6 +246,6 @@ def differences(xwd1, xwd2, x, y, largeur, hauteur):
 if __name__ == "__main__":
     commandes = {f.__name__: f for f in
                  (geometrie, rectangle, valeur, historique, reglette, position, case, mot_faux,
-                  ligne_libre_au_bord, poser, restantes, nouvelle_reglette, record_coup, record_score, score, png, pixel, zone,
+                  ligne_libre_au_bord, poser, restantes, nouvelle_reglette, record_coup, record_score, nom, score, png, pixel, zone,
                   differences)}
     commandes[sys.argv[1]](*sys.argv[2:])
