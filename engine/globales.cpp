@@ -4,6 +4,7 @@
 #include "engine/fichprof.h"
 #include "engine/formater.h"
 #include "engine/goodmove.h"
+#include "engine/hasard.h"
 #include "engine/historique.h"
 #include "engine/lst.h"
 #include "engine/partie.h"
@@ -48,6 +49,7 @@ void razReglagesFenetre() {
 } // namespace
 
 void initGlobales() {
+    initHasard(1); // the draws of a run that seeds nothing: the same after every start
     partie = Partie();
     dicoPartie = DicoPartie();
     dicoPartie.chargerDicoDefaut(); // at program start no catalogue is open: a message is French

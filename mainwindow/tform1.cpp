@@ -56,6 +56,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
+#include <QThread>
 
 #include <cstdlib>
 
@@ -528,7 +529,10 @@ void TForm1::formerFenetre(const std::optional<QRegion>& forme) {
 void TForm1::abandonner() {
     abandon_ = true;
     close();
-    QCoreApplication::exit(EXIT_FAILURE);
+    // Before the event loop runs, FormCreate's answer ends the program: an exit asked then
+    // would stay pending and end at once every modal box opened afterwards.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(EXIT_FAILURE);
 }
 
 void TForm1::afficherMessage(const std::string& texte) {

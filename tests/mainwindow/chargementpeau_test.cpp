@@ -17,8 +17,10 @@
 #include "platform/registre.h"
 #include "support/etatdujeu.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -280,6 +282,11 @@ TEST_F(ChargementPeau, sansPeauParDefautUtilisableLaFenetreAbandonne) {
                   (Messages{messageImage, messageSecours, messageImage, messageSecoursEchoue}));
         EXPECT_TRUE(fenetre->abandonnee());
     }
+    // Given up outside the event loop, the window leaves no exit pending that would end at
+    // once every modal box opened afterwards.
+    QDialog boite;
+    QTimer::singleShot(0, &boite, [&boite] { boite.done(7); });
+    EXPECT_EQ(boite.exec(), 7);
 }
 
 TEST_F(ChargementPeau, premierePeauRefuseeChargeLaPeauParDefaut) {
