@@ -51,10 +51,13 @@ public:
     virtual void abandonnerSaisie() = 0;
     virtual void reinitialiserPartie() = 0;
     virtual void modeRecherche(bool actif) = 0;
+    // The game's controls (pass, exchange, undo) or, off, solving mode's (its entry field).
+    virtual void interfaceJeu(bool actif) = 0;
     virtual void activerSauverRecap(bool actif) = 0; // the menu item that saves a game record
     // The check marks of the two display options follow partie.affLetOrdi and affNbLetRest.
     virtual void cocherOptionsAffichage() = 0;
     virtual void changerTitre(const std::string& titre) = 0;
+    // True when that skin is in use afterwards; a skin that cannot be used leaves another one.
     virtual bool chargerPeau(const std::string& chemin, bool garderPartie) = 0;
     virtual bool choisirRepertoire() = 0; // the directory window; true when confirmed
     // The duplicate entry window; true when it appended the person's entry to saisiesHumain.
@@ -93,6 +96,7 @@ public:
     void abandonnerSaisie() override {}
     void reinitialiserPartie() override {}
     void modeRecherche(bool) override {}
+    void interfaceJeu(bool) override {}
     void activerSauverRecap(bool) override {}
     void cocherOptionsAffichage() override {}
     void changerTitre(const std::string&) override {}

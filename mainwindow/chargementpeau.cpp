@@ -175,6 +175,11 @@ std::string cheminPeauDefaut() {
 
 bool chargerPeau(TForm1* fenetre, std::string chemin, bool garderPartie) {
     chemin = resoudreChemin(chemin, repCourant);
+    // With the game kept, a skin that fails gives way to the one in use before, which the game
+    // was shown with; the default skin would start another game.
+    const std::string precedente =
+        garderPartie && fenetre->peauEnService && partie.cheminPeau != chemin ? partie.cheminPeau
+                                                                              : "";
     Issue issue = Issue::refusee;
     bool echec = false;
     try {
@@ -184,7 +189,11 @@ bool chargerPeau(TForm1* fenetre, std::string chemin, bool garderPartie) {
     } catch (...) {
         echec = true;
     }
-    if (echec && !secoursTente) {
+    if (echec && !precedente.empty()) {
+        ihm().afficherMessage(
+            traduire("PB lors du chargement de la peau ! on reprend la peau précédente."));
+        chargerPeau(fenetre, precedente, true);
+    } else if (echec && !secoursTente) {
         if (issue != Issue::manquante) // a missing file has been told
             ihm().afficherMessage(
                 traduire("PB lors du chargement de la peau ! on charge la peau par défaut."));

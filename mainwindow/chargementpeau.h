@@ -9,8 +9,10 @@
 class TForm1;
 
 // Loads the skin file chemin (a relative path is taken from the start folder). With
-// garderPartie the game state is left alone: no reset, no banner. True when a skin is in use
-// afterwards: the one asked for, the one in use before when it was refused, or the default skin.
+// garderPartie the game state is left alone: no reset, no banner, and a skin that fails once
+// its load has begun gives way to the one in use before, loaded again with the game kept. True
+// when a skin is in use afterwards: the one asked for, the one in use before when it was
+// refused or failed with the game kept, or the default skin.
 bool chargerPeau(TForm1* fenetre, std::string chemin, bool garderPartie);
 
 // The default skin, in the start folder.

@@ -298,18 +298,7 @@ void TForm1::PopVoirClick() {
 }
 
 void TForm1::Chargerrcapitulatif1Click() {
-    if (!terminerPartieEnCours())
-        return;
-    partie.setModeResolution(0);
-    modeRecherche(false);
-    interfaceJeu(true);
-    activerMenusTour(false);
-    partie.setPartieEnCours(false);
-    activerSauverRecap(false);
-    reinitialiserPartie();
     chargerRecap();
-    ListBox2.clear();
-    dicoPartie.assurerControles();
 }
 
 void TForm1::SauverRecapClick() {
@@ -702,7 +691,8 @@ void TForm1::changerTitre(const std::string& titre) {
 }
 
 bool TForm1::chargerPeau(const std::string& chemin, bool garderPartie) {
-    return ::chargerPeau(this, chemin, garderPartie);
+    return ::chargerPeau(this, chemin, garderPartie) &&
+           partie.cheminPeau == resoudreChemin(chemin, repCourant);
 }
 
 bool TForm1::choisirRepertoire() {

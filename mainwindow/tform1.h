@@ -86,7 +86,7 @@ public:
 
     // The game interface (true) or the solving interface (false): the turn buttons or the
     // search buttons, the entry zone hidden or at the skin's size.
-    void interfaceJeu(bool actif);
+    void interfaceJeu(bool actif) override;
     // Captions and shortcuts of the window's commands, in the current language.
     void traduireMenus();
     // What a skin in duplicate mode may not do: open or save a game record, the best scores,
@@ -139,6 +139,8 @@ public:
     bool saisirDuplicate() override;
     void cocherOptionsAffichage() override;
     void changerTitre(const std::string& titre) override;
+    // True when that very skin is in use afterwards (::chargerPeau also answers true for the
+    // skin kept or the default one in its place).
     bool chargerPeau(const std::string& chemin, bool garderPartie) override;
     bool choisirRepertoire() override;
 

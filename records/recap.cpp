@@ -2,6 +2,7 @@
 
 #include "engine/dicopartie.h"
 #include "engine/etatpartie.h"
+#include "engine/findepartie.h"
 #include "engine/formater.h"
 #include "engine/ihm.h"
 #include "engine/sac.h"
@@ -253,17 +254,65 @@ void reprendreOuMontrer(Reprise reprise) {
     }
 }
 
-// The skin or the parameter set the game was played with, loaded with the game kept: its rules
-// and its bag.
-void chargerRegles(const RecapLu& r) {
+// The game as it stands, drawn again over a skin loaded anew.
+void afficherPartie() {
+    for (int16_t i = 0; i < maxJoueurs; ++i) {
+        ihm().afficherNomJoueur(i);
+        ihm().afficherScoreJoueur(i);
+    }
+    afficherTotal();
+    ihm().afficherReglettes();
+    ihm().afficherJoueurEnCours();
+    ihm().afficherPlateau();
+}
+
+// Puts back the rules that loading a refused record's own changed: the skin in use before
+// (loaded again with the game kept), its word list and the game's state as it was. Only the
+// solving mode stays as the skin's load left the window.
+void remettreRegles(const Partie& avant, const std::string& dico) {
+    if (partie.cheminPeau != avant.cheminPeau)
+        ihm().chargerPeau(avant.cheminPeau, true);
+    dicoPartie.chargerDico(dico);
+    const bool modeResolution = partie.modeResolution;
+    partie = avant;
+    partie.modeResolution = modeResolution;
+    afficherPartie();
+}
+
+// The skin or the parameter set the game was played with, loaded with the game kept, and the
+// record checked against their rules. False, with the message told and the rules in use before
+// put back, when the skin cannot be used or the record does not fit it.
+bool chargerRegles(const RecapLu& r) {
+    const Partie avant = partie;
+    const std::string dico = dicoPartie.nomDico;
     if (r.parametres && r.parametres->nom != partie.nomParametres)
         chargerParametres(r.parametres->fichier, r.parametres->nom);
-    if (!r.peau.empty() && ihm().chargerPeau(r.peau, true)) {
+    const bool peauEnService = r.peau.empty() || ihm().chargerPeau(r.peau, true);
+    const std::string raison = peauEnService
+                                   ? verifierRecap(r, partie.nbLettres, dimensionPlateau())
+                                   : "peau du récapitulatif inutilisable";
+    if (!raison.empty()) {
+        signalerRecapInvalide(raison);
+        remettreRegles(avant, dico);
+        return false;
+    }
+    if (!r.peau.empty()) {
         const std::size_t n = nbCaracteres(r.peau);
         partie.nomParametres =
             r.peau.substr(0, octetsDebut(r.peau, n < 5 ? 0 : n - 5, r.peau.size()));
     }
-    initSac();
+    return true;
+}
+
+// The open command's state once the record is taken: no solving mode, the game's controls with
+// no turn running, no game to save.
+void quitterPartie() {
+    partie.setModeResolution(0);
+    ihm().modeRecherche(false);
+    ihm().interfaceJeu(true);
+    ihm().activerMenusTour(false);
+    partie.setPartieEnCours(false);
+    ihm().activerSauverRecap(false);
 }
 } // namespace
 
@@ -291,16 +340,14 @@ std::string nomLu(std::string_view nom) {
 }
 
 void appliquerRecap(const RecapLu& r) {
+    if (!terminerPartieEnCours() || !chargerRegles(r))
+        return;
+    quitterPartie();
+    ihm().reinitialiserPartie();
     ihm().afficherTexte(ZoneTexte::texte2, r.nomFichier);
     partie.heureDebutTour = 0;
     if (r.sansHumain)
         partie.sansHumain = *r.sansHumain;
-    chargerRegles(r);
-    const std::string raison = verifierRecap(r, partie.nbLettres, dimensionPlateau());
-    if (!raison.empty()) {
-        signalerRecapInvalide(raison);
-        return;
-    }
     poserPlateau(r);
     if (r.joker)
         partie.joker = *r.joker;

@@ -1,6 +1,7 @@
 #pragma once
 // A game record of any format is read whole into a RecapLu and checked before anything of the
-// game changes; appliquerRecap then loads the rules the game was played with, rebuilds the
+// game changes; appliquerRecap then ends the game in progress, loads the rules the game was
+// played with and checks the record against them, and only then resets the game, rebuilds the
 // board, the players and their racks, replays the history into the bag and the move log, and
 // lets a game saved during a person's turn go on.
 
@@ -81,7 +82,9 @@ void signalerRecapInvalide(const std::string& raison);
 // largeurNomLu characters.
 std::string nomLu(std::string_view nom);
 
-// Plays a record that verifierRecap accepted for the largest board and rack into the game, the
-// open command having reset it. A record that does not fit the rules of the skin it names is
-// refused once that skin is loaded, the game still as the reset left it.
+// Opens a record that verifierRecap accepted for the largest board and rack: ends the game in
+// progress (with its question; kept, nothing more happens), loads the rules the record was
+// played with and checks the record against them, and only then resets the game and plays the
+// record into it. A skin that cannot be used or a record that does not fit it is refused with
+// its message: the rules, the skin and the game stay as they were (only solving mode is left).
 void appliquerRecap(const RecapLu& recap);

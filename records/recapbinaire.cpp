@@ -203,6 +203,5 @@ void lireRecapBinaire(const std::string& chemin) {
         signalerRecapInvalide(raison);
         return;
     }
-    ihm().reinitialiserPartie();
     appliquerRecap(recap);
 }

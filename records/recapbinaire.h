@@ -4,11 +4,12 @@
 
 #include <string>
 
-// Asks for a record and reads it into the game that the open command has reset: a ".mz2" file
-// as a game record in INI syntax, any other as an older binary record.
+// The open command: asks for a record and opens it, a ".mz2" file as a game record in INI
+// syntax, any other as an older binary record. Cancelled, or the record refused, the game
+// stays as it was.
 void chargerRecap();
 
-// Reads an older binary record whole, checks it and plays it into the game; a file that cannot
-// be opened, of another version, cut short or holding no sound game is refused with a message
-// and changes nothing.
+// Reads an older binary record whole, checks it and opens it (appliquerRecap); a file that
+// cannot be opened, of another version, cut short or holding no sound game is refused with a
+// message and changes nothing.
 void lireRecapBinaire(const std::string& chemin);

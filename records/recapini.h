@@ -7,7 +7,7 @@
 // the name ends with ".vlx". Nothing in duplicate mode, nor before every player has played.
 void ecrireRecap();
 
-// Reads the game record and plays it into the game, which the open command has reset. A record
-// of another version, or one that does not hold a sound game, is refused with a message and
-// changes nothing.
+// Reads the game record whole, checks it and opens it (appliquerRecap). A record of another
+// version, or one that does not hold a sound game, is refused with a message and changes
+// nothing.
 void lireRecapIni(const std::string& chemin);

@@ -10,6 +10,7 @@
 #include "dossierdepart.h"
 
 #include "engine/globales.h"
+#include "mainwindow/chargementpeau.h"
 #include "mainwindow/fenetretest.h"
 #include "mainwindow/peautest.h"
 
@@ -98,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     const Banc banc;
     const std::string octets = octetsEntree(donnees, taille);
     ecrireOctets(depart().entree, octets);
-    exiger(fenetre().chargerPeau("entree.peau", false), "une peau est en service");
+    exiger(chargerPeau(&fenetre(), "entree.peau", false), "une peau est en service");
     auto fichiers = inventaire(depart().dossier.chemin());
     fichiers[depart().entree] = 0; // the input's own size
     exiger(fichiers == depart().fichiers, "les fichiers du dossier de départ restent");

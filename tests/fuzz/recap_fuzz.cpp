@@ -1,5 +1,5 @@
-// Game records (".MZ2"), opened as the open command does, after its reset, over the rules of a
-// small skin. A record refused leaves the game as the reset left it; a record taken gives a
+// Game records (".MZ2"), opened as the open command does, over a game just reset and the rules
+// of a small skin. A record refused leaves the game as it was; a record taken gives a
 // game that saves, opens again into the same game and saves again into the same bytes (but
 // for a game said to go on where only a person's turn can, and for blanks at the ends of a
 // name, which the record's INI lines drop). The record's file never changes.

@@ -1,6 +1,6 @@
-// Older binary game records (".mzr"), opened as the open command does, after its reset, over
-// the rules of a small skin. A record refused leaves the game as the reset left it and every
-// file as it was; a record taken gives a game that saves as a game record, which opens again.
+// Older binary game records (".mzr"), opened as the open command does, over a game just reset
+// and the rules of a small skin. A record refused leaves the game and every file as they were;
+// a record taken gives a game that saves as a game record, which opens again.
 
 #include "bancpartie.h"
 #include "cible.h"

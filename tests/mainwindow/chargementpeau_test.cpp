@@ -42,10 +42,10 @@ protected:
     // The default skin in the start folder, the small skin's copy.
     std::string ecrireDefaut() { return peau.ecrire("mozalik640_480.peau"); }
 
-    // Loads a skin; the messages of the load alone are kept.
+    // Loads a skin; the messages of the load alone are kept. True when a skin is in use.
     bool charger(const std::string& chemin, bool garderPartie = false) {
         fenetre->messages.clear();
-        return fenetre->chargerPeau(chemin, garderPartie);
+        return ::chargerPeau(fenetre.get(), chemin, garderPartie);
     }
 
     QRgb glyphe(int e, int g) const { return mini::couleurGlyphe(e, g); }
@@ -220,17 +220,21 @@ TEST_F(ChargementPeau, unePeauMauvaiseEnPartieNeChangeQueCeQuElleDoit) {
     apres.langue = avant.langue;
     EXPECT_EQ(differences(avant, apres), "");
 
-    // An archive that is none: the skin fails once its load began, and the default skin takes
-    // its place with a reset, as loading the default skin does; no file changes.
-    enPartie();
+    // An archive that is none: the skin fails once its load began, and the skin in use before
+    // comes back (with its word list) and the game kept: board, players, history, move log and
+    // files. As any skin's load, it leaves no turn running.
     ASSERT_TRUE(charger("cassee.peau", true));
-    EXPECT_EQ(partie.cheminPeau, defaut);
+    ASSERT_FALSE(fenetre->messages.empty());
+    EXPECT_EQ(fenetre->messages.back(),
+              "PB lors du chargement de la peau ! on reprend la peau précédente.");
+    EXPECT_EQ(partie.cheminPeau, dossier.chemin("mini.peau"));
     const EtatDuJeu apresCassee = etatDuJeu(dossier.chemin());
+    EXPECT_FALSE(apresCassee.partie.partieEnCours);
+    EXPECT_EQ(apresCassee.partie.joueurs, avant.partie.joueurs);
+    EXPECT_EQ(apresCassee.plateaux, avant.plateaux);
+    EXPECT_EQ(apresCassee.historique.size(), avant.historique.size());
+    EXPECT_EQ(apresCassee.lignesLST, avant.lignesLST);
     EXPECT_EQ(apresCassee.fichiers, avant.fichiers);
-    ASSERT_TRUE(charger("mini.peau"));
-    enPartie();
-    ASSERT_TRUE(charger(defaut));
-    EXPECT_EQ(differences(etatDuJeu(dossier.chemin()), apresCassee), "");
 }
 
 TEST_F(ChargementPeau, peauInutilisableRemplaceeParLaPeauParDefaut) {

@@ -1,5 +1,7 @@
 #include "support/ihmfactice.h"
 
+#include "engine/etatpartie.h"
+
 #include <algorithm>
 
 int IhmFactice::compter(const std::string& prefixe) const {
@@ -90,6 +92,15 @@ void IhmFactice::activerMinuterie(bool actif) {
 
 void IhmFactice::modeRecherche(bool actif) {
     noter(std::string("modeRecherche:") + (actif ? "1" : "0"));
+}
+
+void IhmFactice::interfaceJeu(bool actif) {
+    noter(std::string("interfaceJeu:") + (actif ? "1" : "0"));
+}
+
+void IhmFactice::reinitialiserPartie() {
+    noter("reinitialiserPartie");
+    reinitialiserEtatPartie();
 }
 
 void IhmFactice::activerSauverRecap(bool actif) {

@@ -57,8 +57,10 @@ public:
     void activerMinuterie(bool actif) override;
     void repeindre() override { noter("repeindre"); }
     void abandonnerSaisie() override { noter("abandonnerSaisie"); }
-    void reinitialiserPartie() override { noter("reinitialiserPartie"); }
+    // The engine's half of the reset, as the window's reset runs it.
+    void reinitialiserPartie() override;
     void modeRecherche(bool actif) override;
+    void interfaceJeu(bool actif) override;
     void activerSauverRecap(bool actif) override;
     void cocherOptionsAffichage() override { noter("cocherOptionsAffichage"); }
     void changerTitre(const std::string& titre) override { noter("changerTitre:" + titre); }

@@ -1,0 +1,220 @@
+// The open command (Ctrl+O): the file first, and only a record read whole and fitting its own
+// rules takes the place of the game; a cancel or a refused record leaves everything as it was.
+
+#include "engine/findepartie.h"
+#include "engine/historique.h"
+#include "engine/lst.h"
+#include "engine/partie.h"
+#include "fenetretest.h"
+#include "mainwindow/reglagespeau.h"
+#include "mainwindow/saisiejoueurs.h"
+#include "platform/fichierini.h"
+#include "records/recapini.h"
+#include "support/etatdujeu.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QPainter>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Textes = std::vector<std::string>;
+
+class OuvertureRecap : public AvecFenetre {
+protected:
+    // Two persons who have each exchanged once; the first has passed since, the second's turn
+    // is running.
+    void SetUp() override {
+        ASSERT_TRUE(fenetre->chargerPeau(peau.ecrire("mini.peau"), false));
+        QTimer::singleShot(0, [] {
+            auto* d = qobject_cast<TFSJoueurs*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            for (int k = 0; k < 4; ++k) {
+                d->sieges[k].Type->setItemIndex(k < 2 ? typeHumain : typeNeJouePas);
+                d->TypeClick(k);
+                d->sieges[k].Nom->setText(k == 0 ? "Anne" : "Luc");
+            }
+            d->Button1.click();
+        });
+        fenetre->BtNouvPartieClick();
+        for (int tour = 0; tour < 3; ++tour) {
+            fenetre->Timer1Timer();
+            const int16_t j = partie.joueurCourant;
+            if (tour < 2) {
+                fenetre->saisies = {std::string(1, partie.joueurs.reglettesTexte[j][0])};
+                fenetre->EchangerClick();
+            } else {
+                fenetre->PasserClick();
+            }
+        }
+        fenetre->Timer1Timer();
+        ASSERT_TRUE(partie.partieEnCours);
+        ASSERT_EQ(historique.size(), 4u);
+        fenetre->messages.clear();
+    }
+
+    // The game saved under that name in the test folder, as the save command does.
+    std::string sauver(const std::string& nom) {
+        const std::string chemin = dossier.chemin(nom);
+        repondre(chemin);
+        ecrireRecap();
+        return chemin;
+    }
+
+    // The open command, its file dialog answered with that file, or cancelled.
+    void ouvrir(const std::optional<std::string>& chemin) {
+        repondre(chemin);
+        fenetre->Chargerrcapitulatif1.trigger();
+    }
+
+    static void repondre(const std::optional<std::string>& chemin) {
+        quandOuvert<QFileDialog>([chemin](QFileDialog& boite) {
+            if (!chemin)
+                return boite.reject();
+            boite.selectFile(QString::fromStdString(*chemin));
+            static_cast<QDialog&>(boite).accept(); // as the Open button does
+        });
+    }
+
+    // The window's picture but its two message areas, which tell what happened, the total, which
+    // the end of a game leaves as it was before its adjustment of the scores, and the turn's
+    // clock and letters left, which only a turn draws.
+    QImage ecran() const {
+        QImage image = fenetre->imgFonds;
+        QPainter peintre(&image);
+        for (const RectPeau& r : {reglagesPeau.texte1, reglagesPeau.texte2})
+            peintre.fillRect(r.x, r.y, r.largeur, r.hauteur, Qt::black);
+        for (const QPoint compteur : {mini::total, mini::chrono, mini::reste})
+            peintre.fillRect(QRect(compteur, QSize(40, 8)), Qt::black);
+        return image;
+    }
+
+    // A copy of the record with one key changed.
+    std::string variante(const std::string& recap, const std::string& nom,
+                         const std::string& section, const std::string& cle,
+                         const std::string& valeur) {
+        const std::string chemin = dossier.chemin(nom);
+        ecrireOctets(chemin, lireOctets(recap));
+        FichierIni(chemin).ecrireChaine(section, cle, valeur);
+        return chemin;
+    }
+
+    PeauMiniature peau{dossier.chemin()};
+};
+
+TEST_F(OuvertureRecap, annuleOuRefuseLeJeuEnCoursResteTelQuel) {
+    const std::string bon = sauver("bon.mz2");
+    const std::string coupe = dossier.chemin("coupe.mz2");
+    const std::string octets = lireOctets(bon);
+    ecrireOctets(coupe, octets.substr(0, octets.size() - 60)); // the last turn's line cut
+    const struct {
+        const char* nom;
+        std::optional<std::string> fichier;
+        Textes messages;
+        std::size_t questions; // the question that ends the game in progress
+    } cas[] = {
+        {"annulé", std::nullopt, {}, 0},
+        {"autre version",
+         variante(bon, "v26.mz2", "General", "Version", "26"),
+         {"Mauvais n° de version"},
+         0},
+        {"coupé", coupe, {"Récapitulatif invalide : ligne d'historique incomplète"}, 0},
+        // Read whole, but the player keeps his game.
+        {"partie gardée", bon, {}, 1},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const EtatDuJeu avant = etatDuJeu(dossier.chemin());
+        const QImage ecranAvant = ecran();
+        fenetre->questions.clear();
+        ouvrir(c.fichier);
+        EXPECT_EQ(fenetre->messages, c.messages);
+        EXPECT_EQ(fenetre->questions.size(), c.questions);
+        EXPECT_EQ(differences(avant, etatDuJeu(dossier.chemin())), "");
+        EXPECT_TRUE(ecran() == ecranAvant);
+        EXPECT_TRUE(fenetre->Timer1.isActive());
+        EXPECT_TRUE(fenetre->PopPasser.isEnabled());
+        fenetre->messages.clear();
+    }
+}
+
+// A record read whole may still be refused by the skin it names, known only once the game in
+// progress has ended: the ended game stays, in the skin it was shown with.
+TEST_F(OuvertureRecap, unRecapitulatifQueSaPeauRefuseLaissePartieEtPeau) {
+    const std::string bon = sauver("bon.mz2");
+    fenetre->reponses = {true};
+    ASSERT_TRUE(terminerPartieEnCours());
+    PeauMiniature petite(dossier.chemin());
+    petite.mettre("General", "nbLettres", "5"); // the saved racks hold 7 letters
+    petite.ecrire("petite.peau");
+    PeauMiniature cassee(dossier.chemin());
+    cassee.mettre("General", "FondsBmp", "absent.bmp");
+    cassee.ecrire("cassee.peau");
+    const std::string peauEnService = partie.cheminPeau;
+    const std::string invalide = "Récapitulatif invalide : ";
+    const struct {
+        const char* peau;
+        Textes messages;
+    } cas[] = {
+        {"absente.peau",
+         {"Le fichier '" + dossier.chemin("absente.peau") + "' est introuvable",
+          invalide + "peau du récapitulatif inutilisable"}},
+        {"petite.peau", {invalide + "réglette invalide"}},
+        {"cassee.peau",
+         {"(AffRgn) PB lors du chargement de l'image : absent.bmp",
+          "PB lors du chargement de la peau ! on reprend la peau précédente.",
+          invalide + "peau du récapitulatif inutilisable"}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.peau);
+        const std::string recap =
+            variante(bon, "autre.mz2", "Partie", "Fichier Parametre", dossier.chemin(c.peau));
+        const EtatDuJeu avant = etatDuJeu(dossier.chemin());
+        const QImage ecranAvant = ecran();
+        fenetre->messages.clear();
+        ouvrir(recap);
+        EXPECT_EQ(fenetre->messages, c.messages);
+        EXPECT_EQ(fenetre->questions.size(), 1u); // only the one that ended the game
+        EXPECT_EQ(partie.cheminPeau, peauEnService);
+        EXPECT_EQ(differences(avant, etatDuJeu(dossier.chemin())), "");
+        EXPECT_TRUE(ecran() == ecranAvant);
+    }
+}
+
+TEST_F(OuvertureRecap, unBonRecapitulatifRemplaceLaPartieApresLaQuestion) {
+    const std::string bon = sauver("bon.mz2");
+    const EtatDuJeu sauve = etatDuJeu("");
+    // The game goes on past the record.
+    fenetre->saisies = {std::string(1, partie.joueurs.reglettesTexte[partie.joueurCourant][0])};
+    fenetre->EchangerClick();
+    fenetre->Timer1Timer();
+    ASSERT_EQ(historique.size(), 5u);
+
+    fenetre->reponses = {true};
+    ouvrir(bon);
+    EXPECT_EQ(fenetre->questions.size(), 1u);
+    const EtatDuJeu ouvert = etatDuJeu("");
+    EXPECT_EQ(ouvert.plateaux, sauve.plateaux);
+    EXPECT_EQ(ouvert.historique.size(), sauve.historique.size());
+    for (int j = 0; j < 2; ++j) {
+        EXPECT_EQ(ouvert.partie.joueurs.noms[j], sauve.partie.joueurs.noms[j]);
+        EXPECT_EQ(ouvert.partie.joueurs.scores[j], sauve.partie.joueurs.scores[j]);
+        EXPECT_STREQ(ouvert.partie.joueurs.reglettesTexte[j],
+                     sauve.partie.joueurs.reglettesTexte[j]);
+    }
+    ASSERT_EQ(grilleLST.nbLignes(), 4);
+    EXPECT_EQ(grilleLST.lignes[3][3], "passe son tour");
+    // Saved during the second player's turn: that turn comes again.
+    EXPECT_TRUE(partie.partieEnCours);
+    EXPECT_EQ(partie.joueurCourant, sauve.partie.joueurCourant);
+    EXPECT_TRUE(fenetre->Timer1.isActive());
+}
+
+} // namespace
