@@ -266,9 +266,9 @@ void afficherPartie() {
     ihm().afficherPlateau();
 }
 
-// Puts back the rules that loading a refused record's own changed: the skin in use before
-// (loaded again with the game kept), its word list and the game's state as it was. Only the
-// solving mode stays as the skin's load left the window.
+// After a refused record, what loading its rules changed comes back: the skin in use before
+// (loaded again, game kept), its word list and the game's state. Solving mode alone stays off,
+// as a skin's load leaves the window.
 void remettreRegles(const Partie& avant, const std::string& dico) {
     if (partie.cheminPeau != avant.cheminPeau)
         ihm().chargerPeau(avant.cheminPeau, true);

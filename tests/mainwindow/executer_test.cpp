@@ -4,7 +4,6 @@
 #include "engine/partie.h"
 #include "fenetretest.h"
 #include "mainwindow/executer.h"
-#include "mainwindow/saisiejoueurs.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -28,17 +27,7 @@ protected:
 
     // Two persons, the first turn under way.
     void commencer() {
-        QTimer::singleShot(0, [] {
-            auto* d = qobject_cast<TFSJoueurs*>(QApplication::activeModalWidget());
-            ASSERT_NE(d, nullptr);
-            for (int k = 0; k < 4; ++k) {
-                d->sieges[k].Type->setItemIndex(k < 2 ? typeHumain : typeNeJouePas);
-                d->TypeClick(k);
-                d->sieges[k].Nom->setText(k == 0 ? "Anne" : "Luc");
-            }
-            d->Button1.click();
-        });
-        fenetre->BtNouvPartieClick();
+        commencerAnneEtLuc();
         fenetre->Timer1Timer();
         fenetre->messages.clear();
     }

@@ -6,6 +6,7 @@
 #include "mainwindow/geometrieplateau.h"
 #include "mainwindow/lecturepeau.h"
 #include "mainwindow/reglagesfenetre.h"
+#include "mainwindow/saisiejoueurs.h"
 #include "peautest.h"
 
 #include <QBuffer>
@@ -256,6 +257,20 @@ void AvecFenetre::cliquer(QPoint point) {
                               Qt::NoModifier);
         QCoreApplication::sendEvent(cible, &evenement);
     }
+}
+
+void AvecFenetre::commencerAnneEtLuc() {
+    QTimer::singleShot(0, [] {
+        auto* d = qobject_cast<TFSJoueurs*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        for (int k = 0; k < 4; ++k) {
+            d->sieges[k].Type->setItemIndex(k < 2 ? typeHumain : typeNeJouePas);
+            d->TypeClick(k);
+            d->sieges[k].Nom->setText(k == 0 ? "Anne" : "Luc");
+        }
+        d->Button1.click();
+    });
+    fenetre->BtNouvPartieClick();
 }
 
 QRgb AvecFenetre::pixelCase(int ligne, int colonne, int dx, int dy) const {

@@ -129,6 +129,8 @@ protected:
     void cliquer(QPoint point);
     // The pixel at (dx, dy) of the board square of row and column (from 1).
     QRgb pixelCase(int ligne, int colonne, int dx, int dy) const;
+    // A new game of two persons, Anne and Luc, through the players dialog.
+    void commencerAnneEtLuc();
 
     DossierTemporaire dossier;
     VariableEnvironnement configuration{"XDG_CONFIG_HOME", dossier.chemin("config")};

@@ -7,15 +7,12 @@
 #include "engine/partie.h"
 #include "fenetretest.h"
 #include "mainwindow/reglagespeau.h"
-#include "mainwindow/saisiejoueurs.h"
 #include "platform/fichierini.h"
 #include "records/recapini.h"
 #include "support/etatdujeu.h"
 
-#include <QApplication>
 #include <QFileDialog>
 #include <QPainter>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -33,17 +30,7 @@ protected:
     // is running.
     void SetUp() override {
         ASSERT_TRUE(fenetre->chargerPeau(peau.ecrire("mini.peau"), false));
-        QTimer::singleShot(0, [] {
-            auto* d = qobject_cast<TFSJoueurs*>(QApplication::activeModalWidget());
-            ASSERT_NE(d, nullptr);
-            for (int k = 0; k < 4; ++k) {
-                d->sieges[k].Type->setItemIndex(k < 2 ? typeHumain : typeNeJouePas);
-                d->TypeClick(k);
-                d->sieges[k].Nom->setText(k == 0 ? "Anne" : "Luc");
-            }
-            d->Button1.click();
-        });
-        fenetre->BtNouvPartieClick();
+        commencerAnneEtLuc();
         for (int tour = 0; tour < 3; ++tour) {
             fenetre->Timer1Timer();
             const int16_t j = partie.joueurCourant;
