@@ -4,6 +4,9 @@
 #include "engine/traduire.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -31,8 +34,6 @@ TRecapDuplicate::TRecapDuplicate(QWidget* parent) : QDialog(parent) {
     SG.setSelectionMode(QAbstractItemView::ContiguousSelection);
     SG.setEditTriggers(QAbstractItemView::NoEditTriggers);
     SG.setColumnCount(8);
-    for (int c = 0; c < 8; ++c)
-        SG.setColumnWidth(c, largeurs[c]);
     const std::vector<LigneRecap> grille = grilleRecapDuplicate();
     SG.setRowCount(static_cast<int>(grille.size()));
     for (int r = 0; r < SG.rowCount(); ++r)
@@ -40,8 +41,21 @@ TRecapDuplicate::TRecapDuplicate(QWidget* parent) : QDialog(parent) {
             SG.setItem(r, c,
                        cellule(grille[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)],
                                r == 0 || c == 0));
+    // The designed widths, or more where a text in the font in use would be cut: a value with
+    // its share, a refused entry, a verdict.
+    for (int c = 0; c < 8; ++c) {
+        SG.resizeColumnToContents(c);
+        SG.setColumnWidth(c, std::max(largeurs[c], SG.columnWidth(c)));
+    }
+    // The grid, and the window with it, widen to show every column beside a vertical scroll bar.
+    const int plus = SG.horizontalHeader()->length() + 2 * SG.frameWidth() +
+                     SG.verticalScrollBar()->sizeHint().width() - SG.width();
+    if (plus > 0) {
+        SG.resize(SG.width() + plus, SG.height());
+        resize(width() + plus, height());
+    }
     SG.setCurrentCell(ligneCouranteRecap(grille.size()), 1);
-    Voir.setGeometry(272, 224, 75, 25);
+    Voir.setGeometry(272 + std::max(plus, 0) / 2, 224, 75, 25);
     Voir.setDefault(true);
     connect(&Voir, &QPushButton::clicked, this, &QDialog::accept);
 }

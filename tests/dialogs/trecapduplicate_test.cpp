@@ -4,6 +4,8 @@
 #include "engine/saisiedp.h"
 #include "mainwindow/fenetretest.h"
 
+#include <QFontMetrics>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -63,6 +65,40 @@ TEST_F(RecapDup, apresDixToursDouzeLignesEtLesDernieresEnVue) {
     r.Voir.click();
     EXPECT_FALSE(r.isVisible());
     EXPECT_EQ(r.result(), QDialog::Accepted);
+}
+
+TEST_F(RecapDup, chaqueTexteSeLitEnEntierDansSaColonne) {
+    // A refused entry: its whole text in the position column, the verdict in the word column.
+    saisieDP s;
+    s.position = "H8|MAISON|84";
+    s.coup = "Votre mot ne peut contenir que des lettres et des '?'";
+    saisiesHumain.push_back(s);
+    s.tirage = "AEEIITW";
+    s.position = "H8";
+    s.coup = "ETAIE";
+    s.valeur = 112;
+    topsTour.push_back(s);
+    coupsRetenus.push_back(s);
+    // Enough turns for the vertical scroll bar.
+    for (int i = 0; i < 20; ++i) {
+        saisiesHumain.push_back(saisiesHumain.front());
+        topsTour.push_back(topsTour.front());
+        coupsRetenus.push_back(coupsRetenus.front());
+    }
+    TRecapDuplicate r(fenetre.get());
+    r.show();
+    ASSERT_TRUE(r.SG.verticalScrollBar()->isVisible());
+    EXPECT_FALSE(r.SG.horizontalScrollBar()->isVisible()); // every column in view
+    EXPECT_TRUE(r.rect().contains(r.SG.geometry()));
+    EXPECT_TRUE(r.rect().contains(r.Voir.geometry()));
+    // The cell draws its text inside margins of a few pixels each side.
+    const QFontMetrics mesure(r.SG.font());
+    for (int c = 0; c < 8; ++c)
+        for (int l = 0; l < r.SG.rowCount(); ++l)
+            EXPECT_LE(mesure.horizontalAdvance(QString::fromStdString(texte(r, l, c))) + 6,
+                      r.SG.columnWidth(c))
+                << "« " << texte(r, l, c) << " »";
+    EXPECT_EQ(texte(r, 1, 4), "112 (100 %)");
 }
 
 } // namespace
