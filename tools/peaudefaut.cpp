@@ -286,10 +286,14 @@ const DessinBouton dessinsBoutons[7] = {
     {"quitter", "×", {0xc8, 0x3a, 0x30}, "Quitter Mozalik"},
     {"reduire", "–", {0xd0, 0x94, 0x1c}, "Réduire la fenêtre"},
 };
+// In a duplicate game buttons 0 and 2 open the entry window and the recap.
+const DessinBouton dessinsDuplicate[2] = {
+    {"saisir", "SAISIR", {0x3f, 0x6f, 0x9f}, "Saisir votre coup"},
+    {"recap", "RÉCAP", {0x3f, 0x6f, 0x9f}, "Voir le récapitulatif de la partie"},
+};
 
-QImage imageBouton(int i, bool survole) {
+QImage imageBouton(int i, const DessinBouton& d, bool survole) {
     const modele::Bouton& b = modele::boutons[i];
-    const DessinBouton& d = dessinsBoutons[i];
     // Shaped buttons lie on the window's ground: it is their surround, outside their region.
     QImage img = image(b.place.size(), b.contours ? fondFenetre : QColor(0x1a, 0x33, 0x50));
     QPainter p(&img);
@@ -440,6 +444,12 @@ const char* const nomsPolices[8] = {"proposition", "joker",    "placees", "compt
                                     "joueur",      "reglette", "chrono",  "reste"};
 enum class Variante { normale, joker, duplicate, archive };
 
+const DessinBouton& dessinBouton(Variante variante, int i) {
+    if (variante == Variante::duplicate && (i == 0 || i == 2))
+        return dessinsDuplicate[i / 2];
+    return dessinsBoutons[i];
+}
+
 std::string textePeau(Variante variante) {
     std::ostringstream t;
     const auto section = [&](const std::string& nom) { t << "\r\n[" << nom << "]\r\n"; };
@@ -518,12 +528,13 @@ std::string textePeau(Variante variante) {
     }
     for (int i = 0; i < 7; ++i) {
         section(sectionsBoutons[i]);
+        const DessinBouton& d = dessinBouton(variante, i);
         // A duplicate turn's draw is everybody's: that skin has no exchange button.
         if (variante != Variante::duplicate || i != 1) {
-            ecrireCle("Bitmap1", nomPeau(std::string("bouton_") + dessinsBoutons[i].nom + "1"));
-            ecrireCle("Bitmap2", nomPeau(std::string("bouton_") + dessinsBoutons[i].nom + "2"));
+            ecrireCle("Bitmap1", nomPeau(std::string("bouton_") + d.nom + "1"));
+            ecrireCle("Bitmap2", nomPeau(std::string("bouton_") + d.nom + "2"));
         }
-        ecrireCle("Hint", dessinsBoutons[i].hint);
+        ecrireCle("Hint", d.hint);
         ecrireCle("coord", rect(modele::boutons[i].place));
         ecrireCle("Contours", modele::boutons[i].contours ? "1" : "0");
     }
@@ -579,11 +590,15 @@ std::vector<std::pair<std::string, QImage>> images() {
     };
     for (int i = 0; i < 8; ++i)
         liste.emplace_back(std::string("police_") + nomsPolices[i], polices[i]);
-    for (int i = 0; i < 7; ++i)
+    const auto ajouterBouton = [&liste](int i, const DessinBouton& d) {
         for (int look = 1; look <= 2; ++look)
-            liste.emplace_back(std::string("bouton_") + dessinsBoutons[i].nom +
-                                   std::to_string(look),
-                               imageBouton(i, look == 2));
+            liste.emplace_back(std::string("bouton_") + d.nom + std::to_string(look),
+                               imageBouton(i, d, look == 2));
+    };
+    for (int i = 0; i < 7; ++i)
+        ajouterBouton(i, dessinsBoutons[i]);
+    for (int i : {0, 2})
+        ajouterBouton(i, dessinBouton(Variante::duplicate, i));
     return liste;
 }
 

@@ -109,10 +109,21 @@ TEST_F(PeauDefaut, variantesJokerEtDuplicate) {
     EXPECT_TRUE(fenetre.messages.empty());
     EXPECT_TRUE(partie.joker);
     EXPECT_FALSE(partie.duplicate);
+    const BoutonPeau passer = reglagesPeau.boutons[0], annuler = reglagesPeau.boutons[2];
     ASSERT_TRUE(lire("mozalik640_480_duplicate.peau").complete);
     EXPECT_TRUE(fenetre.messages.empty());
     EXPECT_FALSE(partie.joker);
     EXPECT_TRUE(partie.duplicate);
+    // Its buttons 0 and 2 open the entry and the recap: neither is drawn as a pass or an undo.
+    const BoutonPeau* b = reglagesPeau.boutons;
+    EXPECT_EQ(b[0].hint, "Saisir votre coup");
+    EXPECT_EQ(b[2].hint, "Voir le récapitulatif de la partie");
+    for (const auto& [autre, avant] : {std::pair{b[0], passer}, std::pair{b[2], annuler}}) {
+        EXPECT_NE(autre.bitmap1, avant.bitmap1);
+        EXPECT_NE(QImage(QString::fromStdString(autre.bitmap1)),
+                  QImage(QString::fromStdString(avant.bitmap1)));
+        EXPECT_FALSE(QImage(QString::fromStdString(autre.bitmap2)).isNull());
+    }
 }
 
 TEST_F(PeauDefaut, imagesEtGlyphesALeurTaille) {
