@@ -4,9 +4,9 @@
 #include "engine/ihm.h"
 #include "engine/lst.h"
 #include "engine/partie.h"
+#include "engine/pilote.h"
 #include "engine/sac.h"
 #include "engine/traduire.h"
-#include "platform/chemins.h"
 
 #include <algorithm>
 #include <string>
@@ -109,8 +109,11 @@ void finDePartie() {
     ihm().activerMenusTour(false);
     ihm().activerMinuterie(false);
     partie.partieEnCours = false;
-    if (partie.duplicate)
+    if (partie.duplicate) {
+        // Nothing to adjust, no winner, no best scores; the message area names nobody's turn.
+        afficherNomPeau();
         return;
+    }
 
     const std::string reajustement = traduire("Réajustement des scores");
     ihm().afficherTexte(ZoneTexte::texte1, reajustement);
@@ -128,7 +131,7 @@ void finDePartie() {
     const std::string vainqueur =
         n > 0 ? texteVainqueur(avant, std::vector<int16_t>(scores, scores + n)) : std::string();
     actualiserReglettes();
-    ihm().afficherTexte(ZoneTexte::texte1, nomSansDossier(partie.cheminPeau));
+    afficherNomPeau();
     annoncerFin(vainqueur);
     for (int i = 0; i < maxJoueurs; ++i)
         partie.joueurs.resultats[i].score = scores[i];

@@ -6,8 +6,9 @@
 # board it made. The recap from skin button 2 shows turn 0 "Temps écoulé" beside its top and the
 # entry judged correct, with its share of the turn's kept move; turn 2 runs out while that recap
 # is open, which stays. Every other turn is closed at once by an empty entry ("Position erronée")
-# up to the end of the game: then no entry opens, the recap still opens from button 2 with every
-# turn's verdict and the last turn without a top, and Ctrl+Q ends the program without a question.
+# up to the end of the game: then no entry opens, the message area no longer tells whose turn it
+# is, the recap still opens from button 2 with every turn's verdict and the last turn without a
+# top, and Ctrl+Q ends the program without a question.
 source "$(dirname "$0")/commun.sh"
 
 peau=$donnees/mozalik640_480_duplicate.peau
@@ -160,6 +161,12 @@ reste=$((debut + secondes + 3 - SECONDS))
 dialogue RecapDuplicate >/dev/null || echouer "le temps écoulé a fermé le récapitulatif"
 fermer RecapDuplicate Escape
 
+# The message area during a turn, the pointer away from the window (over a button or a square it
+# would show their hints).
+xdotool mousemove --sync 5 5
+read -r tx ty tl th < <(outils rectangle "$peau" General Texte1)
+pendant_tour=$(zone_stable "$tx" "$ty" "$tl" "$th")
+
 # Every other turn closed by an empty entry, until none opens: the game is over.
 tours=3
 while ouvrir SaisieDuplicate 3 touche alt+j; do
@@ -168,6 +175,8 @@ while ouvrir SaisieDuplicate 3 touche alt+j; do
     [ "$tours" -le 60 ] || echouer "la partie ne finit pas"
 done
 journal "fin de la partie après $tours tours ($SECONDS s)"
+[ "$(zone_stable "$tx" "$ty" "$tl" "$th")" != "$pendant_tour" ] ||
+    echouer "après la partie, le message dit encore à qui de jouer"
 
 # After the game: the recap still opens from skin button 2, with every turn.
 ouvrir RecapDuplicate 3 bouton 2 ||

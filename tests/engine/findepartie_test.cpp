@@ -126,6 +126,8 @@ TEST_F(FinDePartie, enDuplicateNiScoreNiLigne) {
     EXPECT_EQ(partie.joueurs.scores[0], 30);
     EXPECT_EQ(lignesLST(), std::vector<std::string>{""});
     EXPECT_EQ(fenetre.compter("activerMinuterie:0"), 1);
+    // The message area no longer tells whose turn it is.
+    EXPECT_EQ(fenetre.compter("afficherTexte1:essai.peau"), 1);
 }
 
 TEST_F(FinDePartie, unePartieEnCoursNeSInterromptQueSurOui) {
