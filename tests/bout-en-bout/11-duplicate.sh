@@ -134,11 +134,11 @@ saisir "$place"
 xdotool key Tab
 saisir "$valeur"
 fermer SaisieDuplicate Return
+saisie_donnee=$(date +%s%N)
 journal "saisie du tour 1 donnée"
 
 # The recap from skin button 2: the entry is correct, its share is of the turn's kept move; the
 # clock of turn 2 runs out while the recap is open, which stays.
-debut=$SECONDS
 ouvrir RecapDuplicate 3 bouton 2 || echouer "le bouton 2 de la peau n'ouvre pas le récapitulatif"
 mapfile -t tour0 < <(cases_recap 1 0 7)
 mapfile -t tour1 < <(cases_recap 2 0 7)
@@ -156,8 +156,10 @@ top1=${tour1[4]%% *}
 retenu=$((top1 > valeur ? top1 : valeur))
 verifier_case tour1 7 "$valeur ($((valeur * 100 / retenu)) %)" "valeur saisie au tour 1"
 verifier_case tour1 4 "$top1 ($((top1 * 100 / retenu)) %)" "top du tour 1"
-reste=$((debut + secondes + 3 - SECONDS))
-[ "$reste" -le 0 ] || sleep "$reste"
+# Turn 2 starts at most a tick after the entry and runs out secondes + 1 ticks later: the recap
+# stays open a second and a half beyond.
+reste=$(((saisie_donnee - $(date +%s%N)) / 1000000 + (secondes + 3) * 1000 + 500))
+[ "$reste" -le 0 ] || sleep "$(printf '%d.%03d' $((reste / 1000)) $((reste % 1000)))"
 dialogue RecapDuplicate >/dev/null || echouer "le temps écoulé a fermé le récapitulatif"
 fermer RecapDuplicate Escape
 
