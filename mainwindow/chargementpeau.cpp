@@ -150,7 +150,11 @@ Issue appliquerPeau(TForm1& fenetre, const std::string& chemin, bool garderParti
 
     dicoPartie.chargerDico(lireDico(peau));
     initRecords(lireFichierRecords(peau));
-    if (!garderPartie) {
+    // The picture is the background again: a game kept shows its counters as they were.
+    if (garderPartie) {
+        afficherCompteurs();
+    } else {
+        oublierCompteurs();
         fenetre.reinitialiserPartie();
         if (partie.dimension == 15 && lireInvite(peau))
             afficherBienvenue();

@@ -190,31 +190,28 @@ void afficherRegletteJoueur(int16_t i) {
                   reglagesPeau.couleurLettres[i]);
 }
 
-void afficherNombre(int16_t n, int16_t e) {
+namespace {
+// What each counter shows, place by place: the digit drawn there last, or a blank where none has
+// been drawn since the picture was last taken from the background (a minus sign draws nothing).
+std::string facesCompteurs[8];
+
+// The field of counter e (3 the total, 6 the clock, 7 the letters left); none for another
+// element or a field not placed.
+const PositionPeau* champCompteur(int16_t e) {
     const ReglagesPeau& r = reglagesPeau;
-    PositionPeau position;
-    size_t chiffres;
-    switch (e) {
-    case 3:
-        position = r.posTotal;
-        chiffres = 4;
-        break;
-    case 6:
-        position = r.posChrono;
-        chiffres = 3;
-        break;
-    case 7:
-        position = r.posReste;
-        chiffres = 3;
-        break;
-    default:
+    const PositionPeau* champ = e == 3   ? &r.posTotal
+                                : e == 6 ? &r.posChrono
+                                : e == 7 ? &r.posReste
+                                         : nullptr;
+    return champ && estPlace(champ->x, champ->y) ? champ : nullptr;
+}
+
+// The digits of texte in counter e's field, each at its place.
+void dessinerChiffres(int16_t e, const std::string& texte) {
+    const PositionPeau* champ = champCompteur(e);
+    if (!champ)
         return;
-    }
-    if (!estPlace(position.x, position.y))
-        return;
-    std::string texte = std::to_string(n);
-    if (texte.size() < chiffres)
-        texte.insert(0, chiffres - texte.size(), '0');
+    const ReglagesPeau& r = reglagesPeau;
     const QImage& police = policesBmp[e];
     const int largeur = celluleDe(r.caract[e], police).width();
     for (size_t k = 0; k < texte.size(); ++k) {
@@ -223,8 +220,34 @@ void afficherNombre(int16_t n, int16_t e) {
             continue;
         const QRect glyphe =
             celluleGlyphe(r.caract[e], police.size(), r.caract[e].indiceZero + (texte[k] - '0'));
-        copier(QPoint(position.x + static_cast<int>(k) * largeur, position.y), police, glyphe);
+        copier(QPoint(champ->x + static_cast<int>(k) * largeur, champ->y), police, glyphe);
     }
+}
+} // namespace
+
+void afficherNombre(int16_t n, int16_t e) {
+    if (!champCompteur(e))
+        return;
+    const size_t chiffres = e == 3 ? 4 : 3;
+    std::string texte = std::to_string(n);
+    if (texte.size() < chiffres)
+        texte.insert(0, chiffres - texte.size(), '0');
+    std::string& face = facesCompteurs[e];
+    face.resize(std::max(face.size(), texte.size()), ' ');
+    for (size_t k = 0; k < texte.size(); ++k)
+        if (texte[k] >= '0' && texte[k] <= '9')
+            face[k] = texte[k];
+    dessinerChiffres(e, texte);
+}
+
+void afficherCompteurs() {
+    for (const int16_t e : {3, 6, 7})
+        dessinerChiffres(e, facesCompteurs[e]);
+}
+
+void oublierCompteurs() {
+    for (std::string& face : facesCompteurs)
+        face.clear();
 }
 
 void afficherRegletteEnCours() {

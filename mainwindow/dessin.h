@@ -50,6 +50,10 @@ void afficherRegletteJoueur(int16_t i);
 // Counter e (3 the total, 6 the clock, 7 the letters left) showing n, padded with zeros to
 // its field's digits; a longer number keeps all its digits.
 void afficherNombre(int16_t n, int16_t e);
+// The three counters drawn again as they showed, each place with the digit drawn there last: a
+// game kept over a skin loaded anew shows the same. Forgotten once the picture shows none of them.
+void afficherCompteurs();
+void oublierCompteurs();
 
 // The current player's rack (element 5), and his name in capitals (element 4) followed by
 // his rack; in duplicate mode only the rack.

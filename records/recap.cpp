@@ -260,8 +260,7 @@ void afficherPartie() {
         ihm().afficherNomJoueur(i);
         ihm().afficherScoreJoueur(i);
     }
-    afficherTotal();
-    ihm().afficherReglettes();
+    ihm().afficherReglettes(); // the total and the letters left too
     ihm().afficherJoueurEnCours();
     ihm().afficherPlateau();
 }

@@ -70,16 +70,12 @@ protected:
         });
     }
 
-    // The window's picture but its two message areas, which tell what happened, the total, which
-    // the end of a game leaves as it was before its adjustment of the scores, and the turn's
-    // clock and letters left, which only a turn draws.
+    // The window's picture but its two message areas, which tell what happened.
     QImage ecran() const {
         QImage image = fenetre->imgFonds;
         QPainter peintre(&image);
         for (const RectPeau& r : {reglagesPeau.texte1, reglagesPeau.texte2})
             peintre.fillRect(r.x, r.y, r.largeur, r.hauteur, Qt::black);
-        for (const QPoint compteur : {mini::total, mini::chrono, mini::reste})
-            peintre.fillRect(QRect(compteur, QSize(40, 8)), Qt::black);
         return image;
     }
 
@@ -133,11 +129,15 @@ TEST_F(OuvertureRecap, annuleOuRefuseLeJeuEnCoursResteTelQuel) {
 }
 
 // A record read whole may still be refused by the skin it names, known only once the game in
-// progress has ended: the ended game stays, in the skin it was shown with.
+// progress has ended: the ended game stays, in the skin it was shown with, its counters too (its
+// total below 0 after the adjustment of the scores keeps the digit drawn before where the minus
+// sign falls; the clock shows 0).
 TEST_F(OuvertureRecap, unRecapitulatifQueSaPeauRefuseLaissePartieEtPeau) {
     const std::string bon = sauver("bon.mz2");
     fenetre->reponses = {true};
     ASSERT_TRUE(terminerPartieEnCours());
+    ASSERT_LT(partie.joueurs.scores[0] + partie.joueurs.scores[1], -99);
+    const QImage ecranFin = ecran();
     PeauMiniature petite(dossier.chemin());
     petite.mettre("General", "nbLettres", "5"); // the saved racks hold 7 letters
     petite.ecrire("petite.peau");
@@ -164,14 +164,13 @@ TEST_F(OuvertureRecap, unRecapitulatifQueSaPeauRefuseLaissePartieEtPeau) {
         const std::string recap =
             variante(bon, "autre.mz2", "Partie", "Fichier Parametre", dossier.chemin(c.peau));
         const EtatDuJeu avant = etatDuJeu(dossier.chemin());
-        const QImage ecranAvant = ecran();
         fenetre->messages.clear();
         ouvrir(recap);
         EXPECT_EQ(fenetre->messages, c.messages);
         EXPECT_EQ(fenetre->questions.size(), 1u); // only the one that ended the game
         EXPECT_EQ(partie.cheminPeau, peauEnService);
         EXPECT_EQ(differences(avant, etatDuJeu(dossier.chemin())), "");
-        EXPECT_TRUE(ecran() == ecranAvant);
+        EXPECT_TRUE(ecran() == ecranFin);
     }
 }
 
