@@ -35,6 +35,7 @@ public:
     virtual void afficherJoueurEnCours() = 0;
     virtual void afficherNomJoueur(int16_t joueur) = 0;
     virtual void afficherScoreJoueur(int16_t joueur) = 0;
+    virtual void afficherRegletteJoueur(int16_t joueur) = 0;
     virtual void afficherTexte(ZoneTexte zone, const std::string& texte) = 0;
 
     // Lists that the engine keeps and the window shows: the move log, the found moves.
@@ -87,6 +88,7 @@ public:
     void afficherJoueurEnCours() override {}
     void afficherNomJoueur(int16_t) override {}
     void afficherScoreJoueur(int16_t) override {}
+    void afficherRegletteJoueur(int16_t) override {}
     void afficherTexte(ZoneTexte, const std::string&) override {}
     void actualiserLST() override {}
     void actualiserListeCoups() override {}

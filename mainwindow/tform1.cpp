@@ -597,6 +597,10 @@ void TForm1::afficherScoreJoueur(int16_t joueur) {
     ::afficherScoreJoueur(joueur);
 }
 
+void TForm1::afficherRegletteJoueur(int16_t joueur) {
+    ::afficherRegletteJoueur(joueur);
+}
+
 void TForm1::afficherTexte(ZoneTexte zone, const std::string& texte) {
     const ReglagesPeau& r = reglagesPeau;
     if (zone == ZoneTexte::texte1)

@@ -126,6 +126,7 @@ public:
     void afficherJoueurEnCours() override;
     void afficherNomJoueur(int16_t joueur) override;
     void afficherScoreJoueur(int16_t joueur) override;
+    void afficherRegletteJoueur(int16_t joueur) override;
     void afficherTexte(ZoneTexte zone, const std::string& texte) override;
     void actualiserLST() override;
     void actualiserListeCoups() override;

@@ -254,13 +254,14 @@ void reprendreOuMontrer(Reprise reprise) {
     }
 }
 
-// The game as it stands, drawn again over a skin loaded anew.
+// The game as it stands, drawn again over a skin loaded anew (which draws the board and the
+// counters as they showed).
 void afficherPartie() {
     for (int16_t i = 0; i < maxJoueurs; ++i) {
         ihm().afficherNomJoueur(i);
         ihm().afficherScoreJoueur(i);
+        ihm().afficherRegletteJoueur(i);
     }
-    ihm().afficherReglettes(); // the total and the letters left too
     ihm().afficherJoueurEnCours();
     ihm().afficherPlateau();
 }

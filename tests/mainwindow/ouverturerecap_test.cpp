@@ -174,6 +174,24 @@ TEST_F(OuvertureRecap, unRecapitulatifQueSaPeauRefuseLaissePartieEtPeau) {
     }
 }
 
+// A skin loaded for a new game shows no clock and no letters left: a record refused after its
+// skin was loaded brings back none of the game before.
+TEST_F(OuvertureRecap, unePeauSansLaPartieOublieSesCompteurs) {
+    const std::string bon = sauver("bon.mz2");
+    fenetre->reponses = {true};
+    ASSERT_TRUE(terminerPartieEnCours());
+    peau.mettre("General", "invite", "non"); // no welcome on the board
+    ASSERT_TRUE(fenetre->chargerPeau(peau.ecrire("autre.peau"), false));
+    PeauMiniature petite(dossier.chemin());
+    petite.mettre("General", "nbLettres", "5"); // the saved racks hold 7 letters
+    const std::string recap =
+        variante(bon, "autre.mz2", "Partie", "Fichier Parametre", petite.ecrire("petite.peau"));
+    const QImage ecranAvant = ecran();
+    ouvrir(recap);
+    EXPECT_EQ(fenetre->messages.back(), "Récapitulatif invalide : réglette invalide");
+    EXPECT_TRUE(ecran() == ecranAvant);
+}
+
 TEST_F(OuvertureRecap, unBonRecapitulatifRemplaceLaPartieApresLaQuestion) {
     const std::string bon = sauver("bon.mz2");
     const EtatDuJeu sauve = etatDuJeu("");

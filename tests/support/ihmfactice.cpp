@@ -77,6 +77,10 @@ void IhmFactice::afficherScoreJoueur(int16_t joueur) {
     noter("afficherScoreJoueur:" + std::to_string(joueur));
 }
 
+void IhmFactice::afficherRegletteJoueur(int16_t joueur) {
+    noter("afficherRegletteJoueur:" + std::to_string(joueur));
+}
+
 void IhmFactice::afficherTexte(ZoneTexte zone, const std::string& texte) {
     noter(std::string(zone == ZoneTexte::texte1 ? "afficherTexte1:" : "afficherTexte2:") + texte);
 }

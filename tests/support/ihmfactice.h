@@ -50,6 +50,7 @@ public:
     void afficherJoueurEnCours() override { noter("afficherJoueurEnCours"); }
     void afficherNomJoueur(int16_t joueur) override;
     void afficherScoreJoueur(int16_t joueur) override;
+    void afficherRegletteJoueur(int16_t joueur) override;
     void afficherTexte(ZoneTexte zone, const std::string& texte) override;
     void actualiserLST() override { noter("actualiserLST"); }
     void actualiserListeCoups() override { noter("actualiserListeCoups"); }
