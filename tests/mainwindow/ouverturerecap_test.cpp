@@ -187,8 +187,9 @@ TEST_F(OuvertureRecap, unePeauSansLaPartieOublieSesCompteurs) {
     const std::string recap =
         variante(bon, "autre.mz2", "Partie", "Fichier Parametre", petite.ecrire("petite.peau"));
     const QImage ecranAvant = ecran();
+    fenetre->messages.clear();
     ouvrir(recap);
-    EXPECT_EQ(fenetre->messages.back(), "Récapitulatif invalide : réglette invalide");
+    EXPECT_EQ(fenetre->messages, Textes{"Récapitulatif invalide : réglette invalide"});
     EXPECT_TRUE(ecran() == ecranAvant);
 }
 
