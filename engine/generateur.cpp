@@ -11,7 +11,6 @@
 #include "engine/saisiedp.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <limits>
 
@@ -30,7 +29,7 @@ int32_t valeurEmpilee(uint8_t entree) {
     return partie.valeurs[entree > 26 ? indiceJoker : entree];
 }
 
-// What the bound of an anchor reads of one line of a view, square by square.
+// What the bounds read of one line of a view, square by square.
 struct LigneBornee {
     int n = 0;
     bool vide[taillePlateau] = {};
@@ -42,7 +41,7 @@ struct LigneBornee {
         {}; // the most a tile the rack can lay there is worth; -1: none
 };
 
-// What the bound reads of the search rack.
+// What the bounds read of the search rack.
 struct Reglette {
     int tuiles;
     int tuilesBonus; // the tiles that earn the bonus (the rack's size)
@@ -51,58 +50,37 @@ struct Reglette {
     const int32_t* meilleuresValeurs;
 };
 
-// The most a move found at the anchor may score. Its k tiles (k at most the rack's) take
-// consecutive empty squares that cover the anchor and lie after the previous anchor, each one
-// that a tile of the rack may take; the word runs over the board letters touching them. A tile
-// counts its value v times its square's letter multiplier, times the word multipliers in the
-// main word and times its square's word multiplier in its cross word: v times a weight w. With
-// m the least weight of the squares, the rack's k highest values at m, and each square's best
-// tile at its weight above m, bound every arrangement. Apart, the bound of the moves that earn
-// the bonus and of the others; -2^31 when none fits there, the highest 16-bit score when a
-// bound would pass it (the totals are kept in 16 bits).
-struct Bornes {
-    int64_t sansBonus = std::numeric_limits<int32_t>::min();
-    int64_t avecBonus = std::numeric_limits<int32_t>::min();
-};
-
-using BornesFenetres = int16_t[maxLettres][maxLettres + 1];
-
 int16_t borne16(int64_t borne) {
     return static_cast<int16_t>(std::clamp<int64_t>(borne, std::numeric_limits<int16_t>::min(),
                                                     std::numeric_limits<int16_t>::max()));
 }
 
-// fenetres[g][j] receives the bound of the moves with g tiles before the anchor and j or more
-// from it on that do not earn the bonus, bonus[g] that of the move with g tiles before the
-// anchor that does.
-Bornes borne(const LigneBornee& b, const Reglette& reglette, int ancre, int precedente,
-             BornesFenetres& fenetres, int16_t* bonus) {
-    int vides[taillePlateau];
-    int nbVides = 0;
-    int indexAncre = 0;
-    for (int q = precedente + 1; q <= b.n; ++q) {
-        if (!b.vide[q])
+// The bounds of the moves whose first tile goes on empty square s, from premier to dernier.
+// The k tiles of a move (k at most the rack's) take consecutive empty squares from s, each one
+// that a tile of the rack may take; the word runs over the board letters touching them. A tile
+// counts its value v times its square's letter multiplier, times the word multipliers in the
+// main word and times its square's word multiplier in its cross word: v times a weight w. With
+// m the least weight of the squares, the rack's k highest values at m, and each square's best
+// tile at its weight above m, bound every arrangement. The moves that earn the bonus are
+// bounded apart; where none fits the bound is the lowest 16-bit number, and a bound past the
+// highest one is that (the totals are kept in 16 bits).
+void bornerFenetres(const LigneBornee& b, const Reglette& reglette, int premier, int dernier,
+                    DicoPartie::BornesLigne& l) {
+    constexpr int16_t aucune = std::numeric_limits<int16_t>::min();
+    for (int s = premier; s <= dernier; ++s) {
+        int16_t* fenetres = l.fenetres[s];
+        std::fill_n(fenetres, reglette.tuiles + 2, aucune);
+        l.bonus[s] = aucune;
+        int debut = l.vides[s];
+        if (b.valeurMax[debut] < 0)
             continue;
-        if (q == ancre)
-            indexAncre = nbVides;
-        vides[nbVides++] = q;
-    }
-    Bornes bornes;
-    std::fill_n(bonus, reglette.tuiles, std::numeric_limits<int16_t>::min());
-    for (int g = 0; g < reglette.tuiles; ++g)
-        std::fill_n(fenetres[g] + 1, reglette.tuiles, std::numeric_limits<int16_t>::min());
-    // The first tile's square goes back from the anchor until a square that no tile may take.
-    for (int s = indexAncre; s >= std::max(0, indexAncre - reglette.tuiles + 1); --s) {
-        if (s < indexAncre && b.valeurMax[vides[s]] < 0)
-            break;
-        int debut = vides[s];
         int64_t plateau = 0; // the board letters of the word
         while (!b.vide[debut - 1])
             plateau += b.valeur[--debut];
         int64_t facteur = 1, croises = 0, ponderes = 0, ponderesCroises = 0, maxima = 0;
         int64_t multMin = std::numeric_limits<int32_t>::max();
-        for (int e = s; e < nbVides && e - s < reglette.tuiles; ++e) {
-            const int q = vides[e];
+        for (int e = s; e < l.nbVides && e - s < reglette.tuiles; ++e) {
+            const int q = l.vides[e];
             if (b.valeurMax[q] < 0)
                 break;
             int fin = q;
@@ -118,28 +96,20 @@ Bornes borne(const LigneBornee& b, const Reglette& reglette, int ancre, int prec
                 croises += int64_t{b.multMot[q]} * b.croise[q];
                 ponderesCroises += int64_t{b.valeurMax[q]} * b.multLettre[q] * b.multMot[q];
             }
-            const int k = e - s + 1;
-            if (e < indexAncre || fin - debut < 1)
+            if (fin - debut < 1)
                 continue;
+            const int k = e - s + 1;
             const int64_t m = facteur * multMin;
             const int64_t total = facteur * plateau + croises + m * reglette.meilleuresValeurs[k] +
                                   facteur * ponderes + ponderesCroises - m * maxima;
-            if (k == reglette.tuilesBonus) {
-                bornes.avecBonus = std::max(bornes.avecBonus, total + reglette.bonus);
-                bonus[indexAncre - s] = borne16(total + reglette.bonus);
-            } else {
-                bornes.sansBonus = std::max(bornes.sansBonus, total);
-                fenetres[indexAncre - s][e - indexAncre + 1] = borne16(total);
-            }
+            if (k == reglette.tuilesBonus)
+                l.bonus[s] = borne16(total + reglette.bonus);
+            else
+                fenetres[k] = borne16(total);
         }
+        for (int k = reglette.tuiles - 1; k >= 1; --k)
+            fenetres[k] = std::max(fenetres[k], fenetres[k + 1]);
     }
-    for (int g = 0; g < reglette.tuiles; ++g)
-        for (int j = reglette.tuiles - g - 1; j >= 1; --j)
-            fenetres[g][j] = std::max(fenetres[g][j], fenetres[g][j + 1]);
-    const int64_t plafond = std::numeric_limits<int16_t>::max();
-    bornes.sansBonus = std::min(bornes.sansBonus, plafond);
-    bornes.avecBonus = std::min(bornes.avecBonus, plafond);
-    return bornes;
 }
 
 } // namespace
@@ -260,14 +230,16 @@ void DicoPartie::retenirMeilleurCoup(const solution& s) {
 // a bound can be trusted (none below 0, no multiplier below 1): else every anchor is visited.
 void DicoPartie::preparerBornes() {
     nbAncres = 0;
-    static const auto sansLimite = [] {
-        std::array<std::array<int16_t, maxLettres + 1>, maxLettres> bornes{};
-        for (auto& rangee : bornes)
-            rangee.fill(std::numeric_limits<int16_t>::max());
-        return bornes;
+    // The first move is not bounded.
+    static const BornesLigne sansLimite = [] {
+        BornesLigne l{};
+        for (auto& rangee : l.fenetres)
+            std::fill(std::begin(rangee), std::end(rangee), std::numeric_limits<int16_t>::max());
+        std::fill(std::begin(l.bonus), std::end(l.bonus), std::numeric_limits<int16_t>::max());
+        return l;
     }();
-    bornesAncre = reinterpret_cast<const int16_t(*)[maxLettres + 1]>(sansLimite.data());
-    bonusAncre = sansLimite[0].data();
+    bornesLigne = &sansLimite;
+    videAncre = maxLettres;
     std::fill(std::begin(bornesPlusLongues), std::end(bornesPlusLongues),
               std::numeric_limits<int16_t>::max());
     rangAncre = 0;
@@ -321,7 +293,6 @@ void DicoPartie::releverAncres(bool vertical) {
     const Vue& vue = *vueCourante;
     const int n = dimensionPlateau();
     for (int l = 1; l <= n; ++l) {
-        choisirLigne(l);
         const int premiere = nbAncres;
         int precedente = 0;
         for (int p = 1; p <= n; ++p) {
@@ -332,80 +303,96 @@ void DicoPartie::releverAncres(bool vertical) {
                 continue;
             const auto rang =
                 static_cast<uint32_t>((vertical * taillePlateau + l) * taillePlateau + p);
-            if (!bornesSures) {
-                for (auto& rangee : bornesFenetres[nbAncres])
-                    std::fill(std::begin(rangee), std::end(rangee),
-                              std::numeric_limits<int16_t>::max());
-                std::fill(std::begin(bornesBonus[nbAncres]), std::end(bornesBonus[nbAncres]),
-                          std::numeric_limits<int16_t>::max());
-            }
-            ancres[nbAncres] = {std::numeric_limits<int16_t>::max(),
-                                rang,
-                                static_cast<uint16_t>(nbAncres),
-                                static_cast<uint8_t>(vertical),
-                                static_cast<uint8_t>(l),
-                                static_cast<uint8_t>(p),
-                                static_cast<uint8_t>(precedente)};
-            ++nbAncres;
+            ancres[nbAncres++] = {std::numeric_limits<int16_t>::max(),
+                                  rang,
+                                  static_cast<uint8_t>(vertical),
+                                  static_cast<uint8_t>(l),
+                                  static_cast<uint8_t>(p),
+                                  static_cast<uint8_t>(precedente)};
             precedente = p;
         }
-        if (bornesSures)
-            bornerAncres(l, premiere);
+        if (nbAncres > premiere)
+            bornerLigne(vertical, l, premiere);
     }
 }
 
-// The bounds of the anchors from premiere on, all of line ligne of the current view.
-void DicoPartie::bornerAncres(int ligne, int premiere) {
-    const bool horizontal = vueCourante == &plateauH;
-    const uint32_t jouables = lettresPermises() & toutesLettres;
-    LigneBornee b;
-    b.n = dimensionPlateau();
-    for (int q = 0; q <= b.n + 1; ++q) {
-        const int r = horizontal ? ligne : q;
-        const int c = horizontal ? q : ligne;
-        b.vide[q] = !estLettre(vueLigne[q]);
-        b.valeur[q] = b.vide[q] ? 0 : valeurSurPlateau(vueLigne[q]);
-        b.multLettre[q] = partie.multLettre[r][c];
-        b.multMot[q] = partie.multMot[r][c];
-        b.croise[q] = (*scoresCourants)[ligne][q];
-        b.valeurMax[q] = -1;
-        const uint32_t permises = masquesLigne[q] & jouables;
-        if (!b.vide[q] || permises == 0)
-            continue;
-        // Most squares allow the whole rack: its highest value.
-        const uint32_t enMain = permises & lettresEnMain;
-        if (enMain == lettresEnMain) {
-            b.valeurMax[q] = meilleuresValeurs[1];
-            continue;
-        }
-        if (comptesReglette[indiceJoker] > 0)
-            b.valeurMax[q] = partie.valeurs[indiceJoker];
-        for (uint32_t lettres = enMain; lettres != 0; lettres &= lettres - 1)
-            b.valeurMax[q] =
-                std::max<int32_t>(b.valeurMax[q], partie.valeurs[std::countr_zero(lettres)]);
-    }
-    const Reglette reglette{tuilesEnMain, partie.nbLettres, partie.valBonus, longueurPermise,
-                            meilleuresValeurs};
-    for (int i = premiere; i < nbAncres; ++i) {
-        const Bornes bornes = borne(b, reglette, ancres[i].position, ancres[i].precedente,
-                                    bornesFenetres[i], bornesBonus[i]);
-        ancres[i].borne = static_cast<int32_t>(std::max(bornes.sansBonus, bornes.avecBonus));
-    }
-}
-
-// The empty squares of the current line in order, and for each square the first empty square
-// from it on, for bonusAtteignable.
-void DicoPartie::releverVides() {
+// The bounds of line ligne of the current view, whose anchors start at premiere; only the
+// empty squares where a move through one of them may start are bounded.
+void DicoPartie::bornerLigne(bool vertical, int ligne, int premiere) {
+    choisirLigne(ligne);
+    BornesLigne& l = bornesLignes[vertical][ligne];
     const int n = dimensionPlateau();
-    nbVidesLigne = 0;
+    l.nbVides = 0;
     for (int q = 1; q <= n; ++q)
         if (!estLettre(vueLigne[q]))
-            videsLigne[nbVidesLigne++] = static_cast<uint8_t>(q);
-    int rang = nbVidesLigne;
+            l.vides[l.nbVides++] = static_cast<uint8_t>(q);
+    int rang = l.nbVides;
     for (int q = n + 1; q >= 1; --q) {
         if (q <= n && !estLettre(vueLigne[q]))
             --rang;
-        premierVide[q] = static_cast<uint8_t>(rang);
+        l.premierVide[q] = static_cast<uint8_t>(rang);
+    }
+    const int premier = std::max(0, l.premierVide[ancres[premiere].position] - tuilesEnMain + 1);
+    const int dernier = l.premierVide[ancres[nbAncres - 1].position];
+    if (!bornesSures) {
+        for (int s = premier; s <= dernier; ++s) {
+            std::fill(std::begin(l.fenetres[s]), std::end(l.fenetres[s]),
+                      std::numeric_limits<int16_t>::max());
+            l.bonus[s] = std::numeric_limits<int16_t>::max();
+        }
+    } else {
+        const bool horizontal = !vertical;
+        const uint32_t jouables = lettresPermises() & toutesLettres;
+        LigneBornee b;
+        b.n = n;
+        for (int q = 0; q <= n + 1; ++q) {
+            const int r = horizontal ? ligne : q;
+            const int c = horizontal ? q : ligne;
+            b.vide[q] = !estLettre(vueLigne[q]);
+            b.valeur[q] = b.vide[q] ? 0 : valeurSurPlateau(vueLigne[q]);
+            b.multLettre[q] = partie.multLettre[r][c];
+            b.multMot[q] = partie.multMot[r][c];
+            b.croise[q] = (*scoresCourants)[ligne][q];
+            b.valeurMax[q] = -1;
+            const uint32_t permises = masquesLigne[q] & jouables;
+            if (!b.vide[q] || permises == 0)
+                continue;
+            // Most squares allow the whole rack: its highest value.
+            const uint32_t enMain = permises & lettresEnMain;
+            if (enMain == lettresEnMain) {
+                b.valeurMax[q] = meilleuresValeurs[1];
+                continue;
+            }
+            if (comptesReglette[indiceJoker] > 0)
+                b.valeurMax[q] = partie.valeurs[indiceJoker];
+            for (uint32_t lettres = enMain; lettres != 0; lettres &= lettres - 1)
+                b.valeurMax[q] =
+                    std::max<int32_t>(b.valeurMax[q], partie.valeurs[std::countr_zero(lettres)]);
+        }
+        const Reglette reglette{tuilesEnMain, partie.nbLettres, partie.valBonus, longueurPermise,
+                                meilleuresValeurs};
+        bornerFenetres(b, reglette, premier, dernier, l);
+    }
+    for (int i = premiere; i < nbAncres; ++i) {
+        choisirAncre(l, ancres[i].position, ancres[i].precedente);
+        ancres[i].borne = bornesPlusLongues[0];
+    }
+}
+
+// The anchor at position, after the anchor at precedente: the letters before it take the empty
+// squares between them, unless a letter stands just before it.
+void DicoPartie::choisirAncre(const BornesLigne& ligne, int position, int precedente) {
+    bornesLigne = &ligne;
+    videAncre = ligne.premierVide[position];
+    const int avant = estLettre(vueLigne[position - 1]) ? 0 : position - precedente - 1;
+    const int gaucheMax = std::min(avant, tuilesEnMain - 1);
+    int16_t plusLongues = std::numeric_limits<int16_t>::min();
+    for (int g = tuilesEnMain; g > gaucheMax; --g)
+        bornesPlusLongues[g] = plusLongues;
+    for (int g = gaucheMax; g >= 0; --g) {
+        const int s = videAncre - g;
+        plusLongues = std::max({plusLongues, ligne.fenetres[s][g + 1], ligne.bonus[s]});
+        bornesPlusLongues[g] = plusLongues;
     }
 }
 
@@ -416,10 +403,10 @@ bool DicoPartie::bonusAtteignable(uint32_t arc, int position) const {
     const int reste = partie.nbLettres - sommetPile;
     if (reste <= 0)
         return reste == 0;
-    const int dernier = premierVide[position] + reste - 1;
-    if (dernier >= nbVidesLigne)
+    const int dernier = bornesLigne->premierVide[position] + reste - 1;
+    if (dernier >= bornesLigne->nbVides)
         return false;
-    const int longueur = videsLigne[dernier] - position + 1;
+    const int longueur = bornesLigne->vides[dernier] - position + 1;
     const uint32_t i = indexFils(arc);
     // A rack larger than the bonus asks for keeps some of its letters.
     return i != 0 && longueur <= 15 && (longueursListes[i] >> longueur) != 0 &&
@@ -428,16 +415,17 @@ bool DicoPartie::bonusAtteignable(uint32_t arc, int position) const {
 
 // Whether a move with gauche tiles before the anchor may reach the best score.
 inline bool DicoPartie::peutPoursuivre(int gauche) const {
-    return bornesAncre[gauche][1] >= goodMove.meilleurScore ||
-           bonusAncre[gauche] >= goodMove.meilleurScore;
+    const int s = videAncre - gauche;
+    return bornesLigne->fenetres[s][gauche + 1] >= goodMove.meilleurScore ||
+           bornesLigne->bonus[s] >= goodMove.meilleurScore;
 }
 
 // Whether laying one more tile at position, after arc, may lead to a move that reaches the best
 // score: the next tile is the (sommetPile - gaucheCourante + 1)th from the anchor on.
 inline bool DicoPartie::peutPoser(uint32_t arc, int position) const {
-    const int g = gaucheCourante;
-    return bornesAncre[g][sommetPile - g + 1] >= goodMove.meilleurScore ||
-           (bonusAncre[g] >= goodMove.meilleurScore && bonusAtteignable(arc, position));
+    const int s = videAncre - gaucheCourante;
+    return bornesLigne->fenetres[s][sommetPile + 1] >= goodMove.meilleurScore ||
+           (bornesLigne->bonus[s] >= goodMove.meilleurScore && bonusAtteignable(arc, position));
 }
 
 // By falling bound, of equal bounds the first discovered first; an anchor whose bound is below
@@ -455,13 +443,7 @@ void DicoPartie::visiterAncres() {
         colonneAncre = a.position;
         rangAncre = a.rang;
         coupsAncre = 0;
-        bornesAncre = bornesFenetres[a.place];
-        bonusAncre = bornesBonus[a.place];
-        bornesPlusLongues[tuilesEnMain] = std::numeric_limits<int16_t>::min();
-        for (int g = tuilesEnMain; g-- > 0;)
-            bornesPlusLongues[g] =
-                std::max({bornesPlusLongues[g + 1], bornesAncre[g][1], bonusAncre[g]});
-        releverVides();
+        choisirAncre(bornesLignes[a.vertical][a.ligne], a.position, a.precedente);
         traiterAncre(a.position, a.precedente);
     }
 }
