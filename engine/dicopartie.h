@@ -125,7 +125,13 @@ public:
     int tuilesEnMain = 0;
     // For each edge, the codes of its list from it on (bit k for code k), so that the walk
     // goes straight to the edges it may take: built from arcs when a search starts.
-    std::vector<uint32_t> codesListes;
+    // Each entry beside its edge, so that the edge the walk takes lies in the memory it has just
+    // read.
+    struct ArcIndexe {
+        uint32_t arc;
+        uint32_t codes;
+    };
+    std::vector<ArcIndexe> arcsIndexes;
     std::vector<uint16_t> longueursListes; // the lengths of the words that go on from each edge
     std::vector<uint32_t> lettresListes;   // the letters of those words
     // The letters that may stand before an anchor depend on the rack alone: the walk lists them

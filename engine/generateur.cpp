@@ -117,7 +117,7 @@ void bornerFenetres(const LigneBornee& b, const Reglette& reglette, int premier,
 // The search lays from a copy of the search rack held in ints: a store into an array of bytes
 // could alias anything, and the walk would read its tables anew after each letter taken.
 void DicoPartie::commencerRecherche() {
-    if (codesListes.size() != arcs.size() || longueursListes.size() != arcs.size() ||
+    if (arcsIndexes.size() != arcs.size() || longueursListes.size() != arcs.size() ||
         lettresListes.size() != arcs.size())
         indexerListes();
     solutions.clear();
@@ -145,10 +145,11 @@ void DicoPartie::commencerRecherche() {
 // of every letter of those words from there on. A list comes after the lists
 // of its children, so they are known when it is reached.
 void DicoPartie::indexerListes() {
-    codesListes.assign(arcs.size(), 0);
+    arcsIndexes.assign(arcs.size(), {});
     for (size_t i = arcs.size(); i-- > 1;) {
-        const uint32_t suite = dernierArc(arcs[i]) || i + 1 == arcs.size() ? 0 : codesListes[i + 1];
-        codesListes[i] = (1u << codeArc(arcs[i])) | suite;
+        const uint32_t suite =
+            dernierArc(arcs[i]) || i + 1 == arcs.size() ? 0 : arcsIndexes[i + 1].codes;
+        arcsIndexes[i] = {arcs[i], (1u << codeArc(arcs[i])) | suite};
     }
     longueursListes.assign(arcs.size(), 0);
     lettresListes.assign(arcs.size(), 0);
@@ -496,7 +497,7 @@ void DicoPartie::premierCoup() {
 // The edge of code k in the list that starts at i, whose codes are codes: the lists are in
 // ascending code order, so it comes after one edge per smaller code.
 inline uint32_t DicoPartie::arcDeCode(uint32_t i, uint32_t codes, uint32_t k) const {
-    return arcs[i + nombreDeBits(codes & ((1u << k) - 1))];
+    return arcsIndexes[i + nombreDeBits(codes & ((1u << k) - 1))].arc;
 }
 
 // Whether etendreDroite(arc, position) could do anything: a word that ends there, or a next
@@ -505,9 +506,9 @@ inline bool DicoPartie::peutEtendre(uint32_t arc, int position) const {
     const uint8_t carre = vueLigne[position];
     const uint32_t i = indexFils(arc);
     if (estLettre(carre))
-        return i != 0 && (codesListes[i] >> (carre & masqueCode) & 1) != 0;
+        return i != 0 && (arcsIndexes[i].codes >> (carre & masqueCode) & 1) != 0;
     return finDeMot(arc) ||
-           (i != 0 && (codesListes[i] & masquesLigne[position] & lettresPermises()) != 0);
+           (i != 0 && (arcsIndexes[i].codes & masquesLigne[position] & lettresPermises()) != 0);
 }
 
 // The letters of a list are tried in ascending code order, the list's own order.
@@ -528,7 +529,7 @@ void DicoPartie::partieGauche(uint32_t arc, int limite) {
     if (limite == 0 || i == 0 || sommetPile + 1 >= tuilesEnMain ||
         bornesPlusLongues[sommetPile + 1] < goodMove.meilleurScore)
         return;
-    const uint32_t codes = codesListes[i];
+    const uint32_t codes = arcsIndexes[i].codes;
     for (uint32_t candidats = codes & lettresPermises(); candidats != 0;
          candidats &= candidats - 1) {
         const auto k = static_cast<uint32_t>(std::countr_zero(candidats));
@@ -558,7 +559,8 @@ bool DicoPartie::listerPartiesGauches(uint32_t arc, int limite) {
         return false;
     const uint32_t i = indexFils(arc);
     const size_t rang = partiesGauches.size();
-    partiesGauches.push_back({arc & ~bitFinDeMot, i == 0 ? 0 : codesListes[i] & lettresPermises(),
+    partiesGauches.push_back({arc & ~bitFinDeMot,
+                              i == 0 ? 0 : arcsIndexes[i].codes & lettresPermises(),
                               pileLettres[sommetPile], static_cast<uint8_t>(sommetPile), 0});
     const auto finir = [&] {
         partiesGauches[rang].fin = static_cast<uint32_t>(partiesGauches.size());
@@ -566,7 +568,7 @@ bool DicoPartie::listerPartiesGauches(uint32_t arc, int limite) {
     };
     if (limite == 0 || i == 0 || sommetPile + 1 >= tuilesEnMain)
         return finir();
-    const uint32_t codes = codesListes[i];
+    const uint32_t codes = arcsIndexes[i].codes;
     bool toutes = true;
     for (uint32_t candidats = codes & lettresPermises(); candidats != 0 && toutes;
          candidats &= candidats - 1) {
@@ -613,8 +615,8 @@ void DicoPartie::etendreDroite(uint32_t arc, int position) {
     const uint32_t i = indexFils(arc);
     if (estLettre(carre)) {
         const uint32_t code = carre & masqueCode;
-        if (i != 0 && (codesListes[i] >> code & 1) != 0) {
-            const uint32_t fils = arcDeCode(i, codesListes[i], code);
+        if (i != 0 && (arcsIndexes[i].codes >> code & 1) != 0) {
+            const uint32_t fils = arcDeCode(i, arcsIndexes[i].codes, code);
             if (peutEtendre(fils, position + 1))
                 etendreDroite(fils, position + 1);
         }
@@ -624,7 +626,7 @@ void DicoPartie::etendreDroite(uint32_t arc, int position) {
         enregistrerCoup(*vueCourante, *scoresCourants, static_cast<int>(ligneCourante), position);
     if (i == 0 || (sommetPile < tuilesEnMain && !peutPoser(arc, position)))
         return;
-    const uint32_t codes = codesListes[i];
+    const uint32_t codes = arcsIndexes[i].codes;
     for (uint32_t candidats = codes & masquesLigne[position] & lettresPermises(); candidats != 0;
          candidats &= candidats - 1) {
         const auto k = static_cast<uint32_t>(std::countr_zero(candidats));
