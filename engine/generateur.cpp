@@ -631,6 +631,9 @@ void DicoPartie::etendreDroite(uint32_t arc, int position) {
          candidats &= candidats - 1) {
         const auto k = static_cast<uint32_t>(std::countr_zero(candidats));
         const uint32_t fils = arcDeCode(i, codes, k);
+        // Most edges lead nowhere the rack can go on: seen before the letter is taken.
+        if (!peutEtendre(fils, position + 1))
+            continue;
         const uint8_t entree = prendreLettre(k);
         pileLettres[++sommetPile] = entree;
         if (peutEtendre(fils, position + 1))
