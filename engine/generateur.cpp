@@ -29,16 +29,21 @@ int32_t valeurEmpilee(uint8_t entree) {
     return partie.valeurs[entree > 26 ? indiceJoker : entree];
 }
 
-// What the bounds read of one line of a view, square by square.
+// What the bounds read of one line of a view, by its empty squares e: the most a tile the
+// rack can lay there is worth (-1: none), weighed by the letter multiplier and, when a word
+// crosses it, by the word multiplier too; the cross score weighed; the board letters that touch
+// it before and after, their values and where they end.
 struct LigneBornee {
-    int n = 0;
-    bool vide[taillePlateau] = {};
-    int32_t valeur[taillePlateau] = {}; // the board letter's value
-    int32_t multLettre[taillePlateau] = {};
-    int32_t multMot[taillePlateau] = {};
-    int32_t croise[taillePlateau] = {}; // the cross score, sansCroisement when none
-    int32_t valeurMax[taillePlateau] =
-        {}; // the most a tile the rack can lay there is worth; -1: none
+    int32_t valeurMax[taillePlateau];
+    int32_t multLettre[taillePlateau];
+    int32_t multMot[taillePlateau];
+    int64_t ponderee[taillePlateau];  // valeurMax times the letter multiplier
+    int64_t ponderee2[taillePlateau]; // that times the word multiplier where a word crosses
+    int64_t croisee[taillePlateau];   // the word multiplier times the cross score, or 0
+    int64_t avant[taillePlateau];     // the board letters just before it
+    int64_t apres[taillePlateau];     // the board letters just after it
+    int debut[taillePlateau];         // the first of those before it, or it
+    int fin[taillePlateau];           // the last of those after it, or it
 };
 
 // What the bounds read of the search rack.
@@ -71,32 +76,23 @@ void bornerFenetres(const LigneBornee& b, const Reglette& reglette, int premier,
         int16_t* fenetres = l.fenetres[s];
         std::fill_n(fenetres, reglette.tuiles + 2, aucune);
         l.bonus[s] = aucune;
-        int debut = l.vides[s];
-        if (b.valeurMax[debut] < 0)
+        if (b.valeurMax[s] < 0)
             continue;
-        int64_t plateau = 0; // the board letters of the word
-        while (!b.vide[debut - 1])
-            plateau += b.valeur[--debut];
+        const int debut = b.debut[s];
+        int64_t plateau = b.avant[s]; // the board letters of the word
         int64_t facteur = 1, croises = 0, ponderes = 0, ponderesCroises = 0, maxima = 0;
         int64_t multMin = std::numeric_limits<int32_t>::max();
         for (int e = s; e < l.nbVides && e - s < reglette.tuiles; ++e) {
-            const int q = l.vides[e];
-            if (b.valeurMax[q] < 0)
+            if (b.valeurMax[e] < 0 || b.fin[e] - debut + 1 > reglette.longueurPermise)
                 break;
-            int fin = q;
-            while (!b.vide[fin + 1])
-                plateau += b.valeur[++fin];
-            if (fin - debut + 1 > reglette.longueurPermise)
-                break;
-            facteur *= b.multMot[q];
-            multMin = std::min<int64_t>(multMin, b.multLettre[q]);
-            ponderes += int64_t{b.valeurMax[q]} * b.multLettre[q];
-            maxima += b.valeurMax[q];
-            if (b.croise[q] != sansCroisement) {
-                croises += int64_t{b.multMot[q]} * b.croise[q];
-                ponderesCroises += int64_t{b.valeurMax[q]} * b.multLettre[q] * b.multMot[q];
-            }
-            if (fin - debut < 1)
+            plateau += b.apres[e];
+            facteur *= b.multMot[e];
+            multMin = std::min<int64_t>(multMin, b.multLettre[e]);
+            ponderes += b.ponderee[e];
+            maxima += b.valeurMax[e];
+            croises += b.croisee[e];
+            ponderesCroises += b.ponderee2[e];
+            if (b.fin[e] == debut)
                 continue;
             const int k = e - s + 1;
             const int64_t m = facteur * multMin;
@@ -345,30 +341,40 @@ void DicoPartie::bornerLigne(bool vertical, int ligne, int premiere) {
         const bool horizontal = !vertical;
         const uint32_t jouables = lettresPermises() & toutesLettres;
         LigneBornee b;
-        b.n = n;
-        for (int q = 0; q <= n + 1; ++q) {
+        for (int e = 0; e < l.nbVides; ++e) {
+            const int q = l.vides[e];
             const int r = horizontal ? ligne : q;
             const int c = horizontal ? q : ligne;
-            b.vide[q] = !estLettre(vueLigne[q]);
-            b.valeur[q] = b.vide[q] ? 0 : valeurSurPlateau(vueLigne[q]);
-            b.multLettre[q] = partie.multLettre[r][c];
-            b.multMot[q] = partie.multMot[r][c];
-            b.croise[q] = (*scoresCourants)[ligne][q];
-            b.valeurMax[q] = -1;
+            b.multLettre[e] = partie.multLettre[r][c];
+            b.multMot[e] = partie.multMot[r][c];
+            int32_t valeurMax = -1;
             const uint32_t permises = masquesLigne[q] & jouables;
-            if (!b.vide[q] || permises == 0)
-                continue;
-            // Most squares allow the whole rack: its highest value.
             const uint32_t enMain = permises & lettresEnMain;
-            if (enMain == lettresEnMain) {
-                b.valeurMax[q] = meilleuresValeurs[1];
-                continue;
+            // Most squares allow the whole rack: its highest value.
+            if (permises == 0)
+                valeurMax = -1;
+            else if (enMain == lettresEnMain)
+                valeurMax = meilleuresValeurs[1];
+            else {
+                if (comptesReglette[indiceJoker] > 0)
+                    valeurMax = partie.valeurs[indiceJoker];
+                for (uint32_t lettres = enMain; lettres != 0; lettres &= lettres - 1)
+                    valeurMax =
+                        std::max<int32_t>(valeurMax, partie.valeurs[std::countr_zero(lettres)]);
             }
-            if (comptesReglette[indiceJoker] > 0)
-                b.valeurMax[q] = partie.valeurs[indiceJoker];
-            for (uint32_t lettres = enMain; lettres != 0; lettres &= lettres - 1)
-                b.valeurMax[q] =
-                    std::max<int32_t>(b.valeurMax[q], partie.valeurs[std::countr_zero(lettres)]);
+            b.valeurMax[e] = valeurMax;
+            const int32_t croise = (*scoresCourants)[ligne][q];
+            b.ponderee[e] = int64_t{valeurMax} * b.multLettre[e];
+            b.ponderee2[e] = croise == sansCroisement ? 0 : b.ponderee[e] * b.multMot[e];
+            b.croisee[e] = croise == sansCroisement ? 0 : int64_t{b.multMot[e]} * croise;
+            b.avant[e] = 0;
+            b.debut[e] = q;
+            while (estLettre(vueLigne[b.debut[e] - 1]))
+                b.avant[e] += valeurSurPlateau(vueLigne[--b.debut[e]]);
+            b.apres[e] = 0;
+            b.fin[e] = q;
+            while (estLettre(vueLigne[b.fin[e] + 1]))
+                b.apres[e] += valeurSurPlateau(vueLigne[++b.fin[e]]);
         }
         const Reglette reglette{tuilesEnMain, partie.nbLettres, partie.valBonus, longueurPermise,
                                 meilleuresValeurs};
