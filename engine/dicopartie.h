@@ -125,7 +125,13 @@ public:
     int tuilesEnMain = 0;
     // For each edge, the codes of its list from it on (bit k for code k), so that the walk
     // goes straight to the edges it may take: built from arcs when a search starts.
-    std::vector<uint32_t> codesListes;
+    // Each entry beside its edge, so that the edge the walk takes lies in the memory it has just
+    // read.
+    struct ArcIndexe {
+        uint32_t arc;
+        uint32_t codes;
+    };
+    std::vector<ArcIndexe> arcsIndexes;
     std::vector<uint16_t> longueursListes; // the lengths of the words that go on from each edge
     std::vector<uint32_t> lettresListes;   // the letters of those words
     // The letters that may stand before an anchor depend on the rack alone: the walk lists them
@@ -149,7 +155,6 @@ public:
     struct Ancre {
         int32_t borne;
         uint32_t rang;
-        uint16_t place; // its entry in bornesFenetres
         uint8_t vertical;
         uint8_t ligne;
         uint8_t position;
@@ -157,25 +162,29 @@ public:
     };
     Ancre ancres[2 * taillePlateau * taillePlateau] = {};
     int nbAncres = 0;
-    // For each anchor, [g][j]: the bound of the moves with g tiles before it and j or more
-    // from it on that do not earn the bonus, and [g] that of the one with g tiles before it that
-    // does; the current anchor's, and the tiles before it of the word being extended.
-    int16_t bornesFenetres[2 * taillePlateau * taillePlateau][maxLettres][maxLettres + 1] = {};
-    int16_t bornesBonus[2 * taillePlateau * taillePlateau][maxLettres] = {};
-    const int16_t (*bornesAncre)[maxLettres + 1] = nullptr;
-    const int16_t* bonusAncre = nullptr;
-    int16_t bornesPlusLongues[maxLettres + 1] = {}; // [g]: of the moves with g tiles or more before
+    // The bounds of the moves of one line, by the empty square where their first tile goes
+    // (the line's empty squares counted from 0): fenetres[s][k] bounds the moves from s that
+    // lay k tiles or more without earning the bonus, bonus[s] the one from s that earns it. A
+    // move through an anchor with g tiles before it starts g empty squares before the anchor's.
+    // Beside them the line's empty squares, and for each square the first of them from it on.
+    struct BornesLigne {
+        int16_t fenetres[taillePlateau][maxLettres + 2];
+        int16_t bonus[taillePlateau];
+        uint8_t vides[taillePlateau];
+        uint8_t premierVide[taillePlateau + 1];
+        int nbVides;
+    };
+    BornesLigne bornesLignes[2][taillePlateau] = {};
+    // The current anchor's line and empty square, and the tiles before it of the word being
+    // extended; bornesPlusLongues[g] bounds the moves with g tiles or more before it.
+    const BornesLigne* bornesLigne = nullptr;
+    int videAncre = 0;
+    int16_t bornesPlusLongues[maxLettres + 1] = {};
     int gaucheCourante = 0;
     uint32_t rangAncre = 0;
     uint32_t coupsAncre = 0;
     bool bornesSures = false; // the skin's values and multipliers let bounds be computed
     int32_t meilleuresValeurs[maxLettres + 1] = {}; // entry k: the rack's k highest values
-    // Where only the moves that earn the bonus can reach the best score, the walk goes only
-    // where they may be: the empty squares of the line, and for each square the first of them
-    // from it on.
-    uint8_t videsLigne[taillePlateau] = {};
-    uint8_t premierVide[taillePlateau] = {};
-    int nbVidesLigne = 0;
 
     std::string nomDico; // the loaded file; empty before the first load
 
@@ -267,8 +276,8 @@ private:
     void releverAncres(bool vertical);
     void visiterAncres();
     void preparerBornes();
-    void bornerAncres(int ligne, int premiere);
-    void releverVides();
+    void bornerLigne(bool vertical, int ligne, int premiere);
+    void choisirAncre(const BornesLigne& ligne, int position, int precedente);
     bool bonusAtteignable(uint32_t arc, int position) const;
     bool peutPoursuivre(int gauche) const;
     bool peutPoser(uint32_t arc, int position) const;

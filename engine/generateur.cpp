@@ -11,7 +11,6 @@
 #include "engine/saisiedp.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <limits>
 
@@ -30,19 +29,24 @@ int32_t valeurEmpilee(uint8_t entree) {
     return partie.valeurs[entree > 26 ? indiceJoker : entree];
 }
 
-// What the bound of an anchor reads of one line of a view, square by square.
+// What the bounds read of one line of a view, by its empty squares e: the most a tile the
+// rack can lay there is worth (-1: none), weighed by the letter multiplier and, when a word
+// crosses it, by the word multiplier too; the cross score weighed; the board letters that touch
+// it before and after, their values and where they end.
 struct LigneBornee {
-    int n = 0;
-    bool vide[taillePlateau] = {};
-    int32_t valeur[taillePlateau] = {}; // the board letter's value
-    int32_t multLettre[taillePlateau] = {};
-    int32_t multMot[taillePlateau] = {};
-    int32_t croise[taillePlateau] = {}; // the cross score, sansCroisement when none
-    int32_t valeurMax[taillePlateau] =
-        {}; // the most a tile the rack can lay there is worth; -1: none
+    int32_t valeurMax[taillePlateau];
+    int32_t multLettre[taillePlateau];
+    int32_t multMot[taillePlateau];
+    int64_t ponderee[taillePlateau];  // valeurMax times the letter multiplier
+    int64_t ponderee2[taillePlateau]; // that times the word multiplier where a word crosses
+    int64_t croisee[taillePlateau];   // the word multiplier times the cross score, or 0
+    int64_t avant[taillePlateau];     // the board letters just before it
+    int64_t apres[taillePlateau];     // the board letters just after it
+    int debut[taillePlateau];         // the first of those before it, or it
+    int fin[taillePlateau];           // the last of those after it, or it
 };
 
-// What the bound reads of the search rack.
+// What the bounds read of the search rack.
 struct Reglette {
     int tuiles;
     int tuilesBonus; // the tiles that earn the bonus (the rack's size)
@@ -51,95 +55,57 @@ struct Reglette {
     const int32_t* meilleuresValeurs;
 };
 
-// The most a move found at the anchor may score. Its k tiles (k at most the rack's) take
-// consecutive empty squares that cover the anchor and lie after the previous anchor, each one
-// that a tile of the rack may take; the word runs over the board letters touching them. A tile
-// counts its value v times its square's letter multiplier, times the word multipliers in the
-// main word and times its square's word multiplier in its cross word: v times a weight w. With
-// m the least weight of the squares, the rack's k highest values at m, and each square's best
-// tile at its weight above m, bound every arrangement. Apart, the bound of the moves that earn
-// the bonus and of the others; -2^31 when none fits there, the highest 16-bit score when a
-// bound would pass it (the totals are kept in 16 bits).
-struct Bornes {
-    int64_t sansBonus = std::numeric_limits<int32_t>::min();
-    int64_t avecBonus = std::numeric_limits<int32_t>::min();
-};
-
-using BornesFenetres = int16_t[maxLettres][maxLettres + 1];
-
 int16_t borne16(int64_t borne) {
     return static_cast<int16_t>(std::clamp<int64_t>(borne, std::numeric_limits<int16_t>::min(),
                                                     std::numeric_limits<int16_t>::max()));
 }
 
-// fenetres[g][j] receives the bound of the moves with g tiles before the anchor and j or more
-// from it on that do not earn the bonus, bonus[g] that of the move with g tiles before the
-// anchor that does.
-Bornes borne(const LigneBornee& b, const Reglette& reglette, int ancre, int precedente,
-             BornesFenetres& fenetres, int16_t* bonus) {
-    int vides[taillePlateau];
-    int nbVides = 0;
-    int indexAncre = 0;
-    for (int q = precedente + 1; q <= b.n; ++q) {
-        if (!b.vide[q])
+// The bounds of the moves whose first tile goes on empty square s, from premier to dernier.
+// The k tiles of a move (k at most the rack's) take consecutive empty squares from s, each one
+// that a tile of the rack may take; the word runs over the board letters touching them. A tile
+// counts its value v times its square's letter multiplier, times the word multipliers in the
+// main word and times its square's word multiplier in its cross word: v times a weight w. With
+// m the least weight of the squares, the rack's k highest values at m, and each square's best
+// tile at its weight above m, bound every arrangement. The moves that earn the bonus are
+// bounded apart; where none fits the bound is the lowest 16-bit number, and a bound past the
+// highest one is that (the totals are kept in 16 bits).
+void bornerFenetres(const LigneBornee& b, const Reglette& reglette, int premier, int dernier,
+                    DicoPartie::BornesLigne& l) {
+    constexpr int16_t aucune = std::numeric_limits<int16_t>::min();
+    for (int s = premier; s <= dernier; ++s) {
+        int16_t* fenetres = l.fenetres[s];
+        std::fill_n(fenetres, reglette.tuiles + 2, aucune);
+        l.bonus[s] = aucune;
+        if (b.valeurMax[s] < 0)
             continue;
-        if (q == ancre)
-            indexAncre = nbVides;
-        vides[nbVides++] = q;
-    }
-    Bornes bornes;
-    std::fill_n(bonus, reglette.tuiles, std::numeric_limits<int16_t>::min());
-    for (int g = 0; g < reglette.tuiles; ++g)
-        std::fill_n(fenetres[g] + 1, reglette.tuiles, std::numeric_limits<int16_t>::min());
-    // The first tile's square goes back from the anchor until a square that no tile may take.
-    for (int s = indexAncre; s >= std::max(0, indexAncre - reglette.tuiles + 1); --s) {
-        if (s < indexAncre && b.valeurMax[vides[s]] < 0)
-            break;
-        int debut = vides[s];
-        int64_t plateau = 0; // the board letters of the word
-        while (!b.vide[debut - 1])
-            plateau += b.valeur[--debut];
+        const int debut = b.debut[s];
+        int64_t plateau = b.avant[s]; // the board letters of the word
         int64_t facteur = 1, croises = 0, ponderes = 0, ponderesCroises = 0, maxima = 0;
         int64_t multMin = std::numeric_limits<int32_t>::max();
-        for (int e = s; e < nbVides && e - s < reglette.tuiles; ++e) {
-            const int q = vides[e];
-            if (b.valeurMax[q] < 0)
+        for (int e = s; e < l.nbVides && e - s < reglette.tuiles; ++e) {
+            if (b.valeurMax[e] < 0 || b.fin[e] - debut + 1 > reglette.longueurPermise)
                 break;
-            int fin = q;
-            while (!b.vide[fin + 1])
-                plateau += b.valeur[++fin];
-            if (fin - debut + 1 > reglette.longueurPermise)
-                break;
-            facteur *= b.multMot[q];
-            multMin = std::min<int64_t>(multMin, b.multLettre[q]);
-            ponderes += int64_t{b.valeurMax[q]} * b.multLettre[q];
-            maxima += b.valeurMax[q];
-            if (b.croise[q] != sansCroisement) {
-                croises += int64_t{b.multMot[q]} * b.croise[q];
-                ponderesCroises += int64_t{b.valeurMax[q]} * b.multLettre[q] * b.multMot[q];
-            }
-            const int k = e - s + 1;
-            if (e < indexAncre || fin - debut < 1)
+            plateau += b.apres[e];
+            facteur *= b.multMot[e];
+            multMin = std::min<int64_t>(multMin, b.multLettre[e]);
+            ponderes += b.ponderee[e];
+            maxima += b.valeurMax[e];
+            croises += b.croisee[e];
+            ponderesCroises += b.ponderee2[e];
+            if (b.fin[e] == debut)
                 continue;
+            const int k = e - s + 1;
             const int64_t m = facteur * multMin;
             const int64_t total = facteur * plateau + croises + m * reglette.meilleuresValeurs[k] +
                                   facteur * ponderes + ponderesCroises - m * maxima;
-            if (k == reglette.tuilesBonus) {
-                bornes.avecBonus = std::max(bornes.avecBonus, total + reglette.bonus);
-                bonus[indexAncre - s] = borne16(total + reglette.bonus);
-            } else {
-                bornes.sansBonus = std::max(bornes.sansBonus, total);
-                fenetres[indexAncre - s][e - indexAncre + 1] = borne16(total);
-            }
+            if (k == reglette.tuilesBonus)
+                l.bonus[s] = borne16(total + reglette.bonus);
+            else
+                fenetres[k] = borne16(total);
         }
+        for (int k = reglette.tuiles - 1; k >= 1; --k)
+            fenetres[k] = std::max(fenetres[k], fenetres[k + 1]);
     }
-    for (int g = 0; g < reglette.tuiles; ++g)
-        for (int j = reglette.tuiles - g - 1; j >= 1; --j)
-            fenetres[g][j] = std::max(fenetres[g][j], fenetres[g][j + 1]);
-    const int64_t plafond = std::numeric_limits<int16_t>::max();
-    bornes.sansBonus = std::min(bornes.sansBonus, plafond);
-    bornes.avecBonus = std::min(bornes.avecBonus, plafond);
-    return bornes;
 }
 
 } // namespace
@@ -147,7 +113,7 @@ Bornes borne(const LigneBornee& b, const Reglette& reglette, int ancre, int prec
 // The search lays from a copy of the search rack held in ints: a store into an array of bytes
 // could alias anything, and the walk would read its tables anew after each letter taken.
 void DicoPartie::commencerRecherche() {
-    if (codesListes.size() != arcs.size() || longueursListes.size() != arcs.size() ||
+    if (arcsIndexes.size() != arcs.size() || longueursListes.size() != arcs.size() ||
         lettresListes.size() != arcs.size())
         indexerListes();
     solutions.clear();
@@ -175,10 +141,11 @@ void DicoPartie::commencerRecherche() {
 // of every letter of those words from there on. A list comes after the lists
 // of its children, so they are known when it is reached.
 void DicoPartie::indexerListes() {
-    codesListes.assign(arcs.size(), 0);
+    arcsIndexes.assign(arcs.size(), {});
     for (size_t i = arcs.size(); i-- > 1;) {
-        const uint32_t suite = dernierArc(arcs[i]) || i + 1 == arcs.size() ? 0 : codesListes[i + 1];
-        codesListes[i] = (1u << codeArc(arcs[i])) | suite;
+        const uint32_t suite =
+            dernierArc(arcs[i]) || i + 1 == arcs.size() ? 0 : arcsIndexes[i + 1].codes;
+        arcsIndexes[i] = {arcs[i], (1u << codeArc(arcs[i])) | suite};
     }
     longueursListes.assign(arcs.size(), 0);
     lettresListes.assign(arcs.size(), 0);
@@ -260,14 +227,16 @@ void DicoPartie::retenirMeilleurCoup(const solution& s) {
 // a bound can be trusted (none below 0, no multiplier below 1): else every anchor is visited.
 void DicoPartie::preparerBornes() {
     nbAncres = 0;
-    static const auto sansLimite = [] {
-        std::array<std::array<int16_t, maxLettres + 1>, maxLettres> bornes{};
-        for (auto& rangee : bornes)
-            rangee.fill(std::numeric_limits<int16_t>::max());
-        return bornes;
+    // The first move is not bounded.
+    static const BornesLigne sansLimite = [] {
+        BornesLigne l{};
+        for (auto& rangee : l.fenetres)
+            std::fill(std::begin(rangee), std::end(rangee), std::numeric_limits<int16_t>::max());
+        std::fill(std::begin(l.bonus), std::end(l.bonus), std::numeric_limits<int16_t>::max());
+        return l;
     }();
-    bornesAncre = reinterpret_cast<const int16_t(*)[maxLettres + 1]>(sansLimite.data());
-    bonusAncre = sansLimite[0].data();
+    bornesLigne = &sansLimite;
+    videAncre = maxLettres;
     std::fill(std::begin(bornesPlusLongues), std::end(bornesPlusLongues),
               std::numeric_limits<int16_t>::max());
     rangAncre = 0;
@@ -321,7 +290,6 @@ void DicoPartie::releverAncres(bool vertical) {
     const Vue& vue = *vueCourante;
     const int n = dimensionPlateau();
     for (int l = 1; l <= n; ++l) {
-        choisirLigne(l);
         const int premiere = nbAncres;
         int precedente = 0;
         for (int p = 1; p <= n; ++p) {
@@ -332,80 +300,106 @@ void DicoPartie::releverAncres(bool vertical) {
                 continue;
             const auto rang =
                 static_cast<uint32_t>((vertical * taillePlateau + l) * taillePlateau + p);
-            if (!bornesSures) {
-                for (auto& rangee : bornesFenetres[nbAncres])
-                    std::fill(std::begin(rangee), std::end(rangee),
-                              std::numeric_limits<int16_t>::max());
-                std::fill(std::begin(bornesBonus[nbAncres]), std::end(bornesBonus[nbAncres]),
-                          std::numeric_limits<int16_t>::max());
-            }
-            ancres[nbAncres] = {std::numeric_limits<int16_t>::max(),
-                                rang,
-                                static_cast<uint16_t>(nbAncres),
-                                static_cast<uint8_t>(vertical),
-                                static_cast<uint8_t>(l),
-                                static_cast<uint8_t>(p),
-                                static_cast<uint8_t>(precedente)};
-            ++nbAncres;
+            ancres[nbAncres++] = {std::numeric_limits<int16_t>::max(),
+                                  rang,
+                                  static_cast<uint8_t>(vertical),
+                                  static_cast<uint8_t>(l),
+                                  static_cast<uint8_t>(p),
+                                  static_cast<uint8_t>(precedente)};
             precedente = p;
         }
-        if (bornesSures)
-            bornerAncres(l, premiere);
+        if (nbAncres > premiere)
+            bornerLigne(vertical, l, premiere);
     }
 }
 
-// The bounds of the anchors from premiere on, all of line ligne of the current view.
-void DicoPartie::bornerAncres(int ligne, int premiere) {
-    const bool horizontal = vueCourante == &plateauH;
-    const uint32_t jouables = lettresPermises() & toutesLettres;
-    LigneBornee b;
-    b.n = dimensionPlateau();
-    for (int q = 0; q <= b.n + 1; ++q) {
-        const int r = horizontal ? ligne : q;
-        const int c = horizontal ? q : ligne;
-        b.vide[q] = !estLettre(vueLigne[q]);
-        b.valeur[q] = b.vide[q] ? 0 : valeurSurPlateau(vueLigne[q]);
-        b.multLettre[q] = partie.multLettre[r][c];
-        b.multMot[q] = partie.multMot[r][c];
-        b.croise[q] = (*scoresCourants)[ligne][q];
-        b.valeurMax[q] = -1;
-        const uint32_t permises = masquesLigne[q] & jouables;
-        if (!b.vide[q] || permises == 0)
-            continue;
-        // Most squares allow the whole rack: its highest value.
-        const uint32_t enMain = permises & lettresEnMain;
-        if (enMain == lettresEnMain) {
-            b.valeurMax[q] = meilleuresValeurs[1];
-            continue;
-        }
-        if (comptesReglette[indiceJoker] > 0)
-            b.valeurMax[q] = partie.valeurs[indiceJoker];
-        for (uint32_t lettres = enMain; lettres != 0; lettres &= lettres - 1)
-            b.valeurMax[q] =
-                std::max<int32_t>(b.valeurMax[q], partie.valeurs[std::countr_zero(lettres)]);
-    }
-    const Reglette reglette{tuilesEnMain, partie.nbLettres, partie.valBonus, longueurPermise,
-                            meilleuresValeurs};
-    for (int i = premiere; i < nbAncres; ++i) {
-        const Bornes bornes = borne(b, reglette, ancres[i].position, ancres[i].precedente,
-                                    bornesFenetres[i], bornesBonus[i]);
-        ancres[i].borne = static_cast<int32_t>(std::max(bornes.sansBonus, bornes.avecBonus));
-    }
-}
-
-// The empty squares of the current line in order, and for each square the first empty square
-// from it on, for bonusAtteignable.
-void DicoPartie::releverVides() {
+// The bounds of line ligne of the current view, whose anchors start at premiere; only the
+// empty squares where a move through one of them may start are bounded.
+void DicoPartie::bornerLigne(bool vertical, int ligne, int premiere) {
+    choisirLigne(ligne);
+    BornesLigne& l = bornesLignes[vertical][ligne];
     const int n = dimensionPlateau();
-    nbVidesLigne = 0;
+    l.nbVides = 0;
     for (int q = 1; q <= n; ++q)
         if (!estLettre(vueLigne[q]))
-            videsLigne[nbVidesLigne++] = static_cast<uint8_t>(q);
-    int rang = nbVidesLigne;
+            l.vides[l.nbVides++] = static_cast<uint8_t>(q);
+    int rang = l.nbVides;
     for (int q = n + 1; q >= 1; --q) {
         if (q <= n && !estLettre(vueLigne[q]))
             --rang;
-        premierVide[q] = static_cast<uint8_t>(rang);
+        l.premierVide[q] = static_cast<uint8_t>(rang);
+    }
+    const int premier = std::max(0, l.premierVide[ancres[premiere].position] - tuilesEnMain + 1);
+    const int dernier = l.premierVide[ancres[nbAncres - 1].position];
+    if (!bornesSures) {
+        for (int s = premier; s <= dernier; ++s) {
+            std::fill(std::begin(l.fenetres[s]), std::end(l.fenetres[s]),
+                      std::numeric_limits<int16_t>::max());
+            l.bonus[s] = std::numeric_limits<int16_t>::max();
+        }
+    } else {
+        const bool horizontal = !vertical;
+        const uint32_t jouables = lettresPermises() & toutesLettres;
+        LigneBornee b;
+        for (int e = 0; e < l.nbVides; ++e) {
+            const int q = l.vides[e];
+            const int r = horizontal ? ligne : q;
+            const int c = horizontal ? q : ligne;
+            b.multLettre[e] = partie.multLettre[r][c];
+            b.multMot[e] = partie.multMot[r][c];
+            int32_t valeurMax = -1;
+            const uint32_t permises = masquesLigne[q] & jouables;
+            const uint32_t enMain = permises & lettresEnMain;
+            // Most squares allow the whole rack: its highest value.
+            if (permises == 0)
+                valeurMax = -1;
+            else if (enMain == lettresEnMain)
+                valeurMax = meilleuresValeurs[1];
+            else {
+                if (comptesReglette[indiceJoker] > 0)
+                    valeurMax = partie.valeurs[indiceJoker];
+                for (uint32_t lettres = enMain; lettres != 0; lettres &= lettres - 1)
+                    valeurMax =
+                        std::max<int32_t>(valeurMax, partie.valeurs[std::countr_zero(lettres)]);
+            }
+            b.valeurMax[e] = valeurMax;
+            const int32_t croise = (*scoresCourants)[ligne][q];
+            b.ponderee[e] = int64_t{valeurMax} * b.multLettre[e];
+            b.ponderee2[e] = croise == sansCroisement ? 0 : b.ponderee[e] * b.multMot[e];
+            b.croisee[e] = croise == sansCroisement ? 0 : int64_t{b.multMot[e]} * croise;
+            b.avant[e] = 0;
+            b.debut[e] = q;
+            while (estLettre(vueLigne[b.debut[e] - 1]))
+                b.avant[e] += valeurSurPlateau(vueLigne[--b.debut[e]]);
+            b.apres[e] = 0;
+            b.fin[e] = q;
+            while (estLettre(vueLigne[b.fin[e] + 1]))
+                b.apres[e] += valeurSurPlateau(vueLigne[++b.fin[e]]);
+        }
+        const Reglette reglette{tuilesEnMain, partie.nbLettres, partie.valBonus, longueurPermise,
+                                meilleuresValeurs};
+        bornerFenetres(b, reglette, premier, dernier, l);
+    }
+    for (int i = premiere; i < nbAncres; ++i) {
+        choisirAncre(l, ancres[i].position, ancres[i].precedente);
+        ancres[i].borne = bornesPlusLongues[0];
+    }
+}
+
+// The anchor at position, after the anchor at precedente: the letters before it take the empty
+// squares between them, unless a letter stands just before it.
+void DicoPartie::choisirAncre(const BornesLigne& ligne, int position, int precedente) {
+    bornesLigne = &ligne;
+    videAncre = ligne.premierVide[position];
+    const int avant = estLettre(vueLigne[position - 1]) ? 0 : position - precedente - 1;
+    const int gaucheMax = std::min(avant, tuilesEnMain - 1);
+    int16_t plusLongues = std::numeric_limits<int16_t>::min();
+    for (int g = tuilesEnMain; g > gaucheMax; --g)
+        bornesPlusLongues[g] = plusLongues;
+    for (int g = gaucheMax; g >= 0; --g) {
+        const int s = videAncre - g;
+        plusLongues = std::max({plusLongues, ligne.fenetres[s][g + 1], ligne.bonus[s]});
+        bornesPlusLongues[g] = plusLongues;
     }
 }
 
@@ -416,10 +410,10 @@ bool DicoPartie::bonusAtteignable(uint32_t arc, int position) const {
     const int reste = partie.nbLettres - sommetPile;
     if (reste <= 0)
         return reste == 0;
-    const int dernier = premierVide[position] + reste - 1;
-    if (dernier >= nbVidesLigne)
+    const int dernier = bornesLigne->premierVide[position] + reste - 1;
+    if (dernier >= bornesLigne->nbVides)
         return false;
-    const int longueur = videsLigne[dernier] - position + 1;
+    const int longueur = bornesLigne->vides[dernier] - position + 1;
     const uint32_t i = indexFils(arc);
     // A rack larger than the bonus asks for keeps some of its letters.
     return i != 0 && longueur <= 15 && (longueursListes[i] >> longueur) != 0 &&
@@ -428,16 +422,17 @@ bool DicoPartie::bonusAtteignable(uint32_t arc, int position) const {
 
 // Whether a move with gauche tiles before the anchor may reach the best score.
 inline bool DicoPartie::peutPoursuivre(int gauche) const {
-    return bornesAncre[gauche][1] >= goodMove.meilleurScore ||
-           bonusAncre[gauche] >= goodMove.meilleurScore;
+    const int s = videAncre - gauche;
+    return bornesLigne->fenetres[s][gauche + 1] >= goodMove.meilleurScore ||
+           bornesLigne->bonus[s] >= goodMove.meilleurScore;
 }
 
 // Whether laying one more tile at position, after arc, may lead to a move that reaches the best
 // score: the next tile is the (sommetPile - gaucheCourante + 1)th from the anchor on.
 inline bool DicoPartie::peutPoser(uint32_t arc, int position) const {
-    const int g = gaucheCourante;
-    return bornesAncre[g][sommetPile - g + 1] >= goodMove.meilleurScore ||
-           (bonusAncre[g] >= goodMove.meilleurScore && bonusAtteignable(arc, position));
+    const int s = videAncre - gaucheCourante;
+    return bornesLigne->fenetres[s][sommetPile + 1] >= goodMove.meilleurScore ||
+           (bornesLigne->bonus[s] >= goodMove.meilleurScore && bonusAtteignable(arc, position));
 }
 
 // By falling bound, of equal bounds the first discovered first; an anchor whose bound is below
@@ -455,13 +450,7 @@ void DicoPartie::visiterAncres() {
         colonneAncre = a.position;
         rangAncre = a.rang;
         coupsAncre = 0;
-        bornesAncre = bornesFenetres[a.place];
-        bonusAncre = bornesBonus[a.place];
-        bornesPlusLongues[tuilesEnMain] = std::numeric_limits<int16_t>::min();
-        for (int g = tuilesEnMain; g-- > 0;)
-            bornesPlusLongues[g] =
-                std::max({bornesPlusLongues[g + 1], bornesAncre[g][1], bonusAncre[g]});
-        releverVides();
+        choisirAncre(bornesLignes[a.vertical][a.ligne], a.position, a.precedente);
         traiterAncre(a.position, a.precedente);
     }
 }
@@ -514,7 +503,7 @@ void DicoPartie::premierCoup() {
 // The edge of code k in the list that starts at i, whose codes are codes: the lists are in
 // ascending code order, so it comes after one edge per smaller code.
 inline uint32_t DicoPartie::arcDeCode(uint32_t i, uint32_t codes, uint32_t k) const {
-    return arcs[i + nombreDeBits(codes & ((1u << k) - 1))];
+    return arcsIndexes[i + nombreDeBits(codes & ((1u << k) - 1))].arc;
 }
 
 // Whether etendreDroite(arc, position) could do anything: a word that ends there, or a next
@@ -523,9 +512,9 @@ inline bool DicoPartie::peutEtendre(uint32_t arc, int position) const {
     const uint8_t carre = vueLigne[position];
     const uint32_t i = indexFils(arc);
     if (estLettre(carre))
-        return i != 0 && (codesListes[i] >> (carre & masqueCode) & 1) != 0;
+        return i != 0 && (arcsIndexes[i].codes >> (carre & masqueCode) & 1) != 0;
     return finDeMot(arc) ||
-           (i != 0 && (codesListes[i] & masquesLigne[position] & lettresPermises()) != 0);
+           (i != 0 && (arcsIndexes[i].codes & masquesLigne[position] & lettresPermises()) != 0);
 }
 
 // The letters of a list are tried in ascending code order, the list's own order.
@@ -546,7 +535,7 @@ void DicoPartie::partieGauche(uint32_t arc, int limite) {
     if (limite == 0 || i == 0 || sommetPile + 1 >= tuilesEnMain ||
         bornesPlusLongues[sommetPile + 1] < goodMove.meilleurScore)
         return;
-    const uint32_t codes = codesListes[i];
+    const uint32_t codes = arcsIndexes[i].codes;
     for (uint32_t candidats = codes & lettresPermises(); candidats != 0;
          candidats &= candidats - 1) {
         const auto k = static_cast<uint32_t>(std::countr_zero(candidats));
@@ -576,7 +565,8 @@ bool DicoPartie::listerPartiesGauches(uint32_t arc, int limite) {
         return false;
     const uint32_t i = indexFils(arc);
     const size_t rang = partiesGauches.size();
-    partiesGauches.push_back({arc & ~bitFinDeMot, i == 0 ? 0 : codesListes[i] & lettresPermises(),
+    partiesGauches.push_back({arc & ~bitFinDeMot,
+                              i == 0 ? 0 : arcsIndexes[i].codes & lettresPermises(),
                               pileLettres[sommetPile], static_cast<uint8_t>(sommetPile), 0});
     const auto finir = [&] {
         partiesGauches[rang].fin = static_cast<uint32_t>(partiesGauches.size());
@@ -584,7 +574,7 @@ bool DicoPartie::listerPartiesGauches(uint32_t arc, int limite) {
     };
     if (limite == 0 || i == 0 || sommetPile + 1 >= tuilesEnMain)
         return finir();
-    const uint32_t codes = codesListes[i];
+    const uint32_t codes = arcsIndexes[i].codes;
     bool toutes = true;
     for (uint32_t candidats = codes & lettresPermises(); candidats != 0 && toutes;
          candidats &= candidats - 1) {
@@ -631,8 +621,8 @@ void DicoPartie::etendreDroite(uint32_t arc, int position) {
     const uint32_t i = indexFils(arc);
     if (estLettre(carre)) {
         const uint32_t code = carre & masqueCode;
-        if (i != 0 && (codesListes[i] >> code & 1) != 0) {
-            const uint32_t fils = arcDeCode(i, codesListes[i], code);
+        if (i != 0 && (arcsIndexes[i].codes >> code & 1) != 0) {
+            const uint32_t fils = arcDeCode(i, arcsIndexes[i].codes, code);
             if (peutEtendre(fils, position + 1))
                 etendreDroite(fils, position + 1);
         }
@@ -642,11 +632,14 @@ void DicoPartie::etendreDroite(uint32_t arc, int position) {
         enregistrerCoup(*vueCourante, *scoresCourants, static_cast<int>(ligneCourante), position);
     if (i == 0 || (sommetPile < tuilesEnMain && !peutPoser(arc, position)))
         return;
-    const uint32_t codes = codesListes[i];
+    const uint32_t codes = arcsIndexes[i].codes;
     for (uint32_t candidats = codes & masquesLigne[position] & lettresPermises(); candidats != 0;
          candidats &= candidats - 1) {
         const auto k = static_cast<uint32_t>(std::countr_zero(candidats));
         const uint32_t fils = arcDeCode(i, codes, k);
+        // Most edges lead nowhere the rack can go on: seen before the letter is taken.
+        if (!peutEtendre(fils, position + 1))
+            continue;
         const uint8_t entree = prendreLettre(k);
         pileLettres[++sommetPile] = entree;
         if (peutEtendre(fils, position + 1))
