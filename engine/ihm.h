@@ -55,6 +55,7 @@ public:
     // The game's controls (pass, exchange, undo) or, off, solving mode's (its entry field).
     virtual void interfaceJeu(bool actif) = 0;
     virtual void activerSauverRecap(bool actif) = 0; // the menu item that saves a game record
+    virtual bool sauverRecapActif() const = 0;
     // The check marks of the two display options follow partie.affLetOrdi and affNbLetRest.
     virtual void cocherOptionsAffichage() = 0;
     virtual void changerTitre(const std::string& titre) = 0;
@@ -100,6 +101,7 @@ public:
     void modeRecherche(bool) override {}
     void interfaceJeu(bool) override {}
     void activerSauverRecap(bool) override {}
+    bool sauverRecapActif() const override { return false; }
     void cocherOptionsAffichage() override {}
     void changerTitre(const std::string&) override {}
     bool chargerPeau(const std::string&, bool) override { return false; }

@@ -685,6 +685,10 @@ void TForm1::activerSauverRecap(bool actif) {
     SauverRecap.setEnabled(actif);
 }
 
+bool TForm1::sauverRecapActif() const {
+    return SauverRecap.isEnabled();
+}
+
 void TForm1::cocherOptionsAffichage() {
     AffLetOrdi.setChecked(partie.affLetOrdi);
     AffNbLetRest.setChecked(partie.affNbLetRest);

@@ -137,6 +137,7 @@ public:
     void reinitialiserPartie() override;
     void modeRecherche(bool actif) override;
     void activerSauverRecap(bool actif) override;
+    bool sauverRecapActif() const override;
     bool saisirDuplicate() override;
     void cocherOptionsAffichage() override;
     void changerTitre(const std::string& titre) override;

@@ -267,15 +267,16 @@ void afficherPartie() {
 }
 
 // After a refused record, what loading its rules changed comes back: the skin in use before
-// (loaded again, game kept), its word list and the game's state. Solving mode alone stays off,
-// as a skin's load leaves the window.
-void remettreRegles(const Partie& avant, const std::string& dico) {
+// (loaded again, game kept), its word list, the game's state and the save command, which a
+// skin's load switches off. Solving mode alone stays off, as a skin's load leaves the window.
+void remettreRegles(const Partie& avant, const std::string& dico, bool sauvable) {
     if (partie.cheminPeau != avant.cheminPeau)
         ihm().chargerPeau(avant.cheminPeau, true);
     dicoPartie.chargerDico(dico);
     const bool modeResolution = partie.modeResolution;
     partie = avant;
     partie.modeResolution = modeResolution;
+    ihm().activerSauverRecap(sauvable);
     afficherPartie();
 }
 
@@ -285,6 +286,7 @@ void remettreRegles(const Partie& avant, const std::string& dico) {
 bool chargerRegles(const RecapLu& r) {
     const Partie avant = partie;
     const std::string dico = dicoPartie.nomDico;
+    const bool sauvable = ihm().sauverRecapActif();
     if (r.parametres && r.parametres->nom != partie.nomParametres)
         chargerParametres(r.parametres->fichier, r.parametres->nom);
     const bool peauEnService = r.peau.empty() || ihm().chargerPeau(r.peau, true);
@@ -293,7 +295,7 @@ bool chargerRegles(const RecapLu& r) {
                                    : "peau du récapitulatif inutilisable";
     if (!raison.empty()) {
         signalerRecapInvalide(raison);
-        remettreRegles(avant, dico);
+        remettreRegles(avant, dico, sauvable);
         return false;
     }
     if (!r.peau.empty()) {

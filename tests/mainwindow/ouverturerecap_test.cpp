@@ -131,13 +131,14 @@ TEST_F(OuvertureRecap, annuleOuRefuseLeJeuEnCoursResteTelQuel) {
 // A record read whole may still be refused by the skin it names, known only once the game in
 // progress has ended: the ended game stays, in the skin it was shown with, its counters too (its
 // total below 0 after the adjustment of the scores keeps the digit drawn before where the minus
-// sign falls; the clock shows 0).
+// sign falls; the clock shows 0), and it can still be saved.
 TEST_F(OuvertureRecap, unRecapitulatifQueSaPeauRefuseLaissePartieEtPeau) {
     const std::string bon = sauver("bon.mz2");
     fenetre->reponses = {true};
     ASSERT_TRUE(terminerPartieEnCours());
     ASSERT_LT(partie.joueurs.scores[0] + partie.joueurs.scores[1], -99);
     const QImage ecranFin = ecran();
+    ASSERT_TRUE(fenetre->SauverRecap.isEnabled());
     PeauMiniature petite(dossier.chemin());
     petite.mettre("General", "nbLettres", "5"); // the saved racks hold 7 letters
     petite.ecrire("petite.peau");
@@ -171,11 +172,12 @@ TEST_F(OuvertureRecap, unRecapitulatifQueSaPeauRefuseLaissePartieEtPeau) {
         EXPECT_EQ(partie.cheminPeau, peauEnService);
         EXPECT_EQ(differences(avant, etatDuJeu(dossier.chemin())), "");
         EXPECT_TRUE(ecran() == ecranFin);
+        EXPECT_TRUE(fenetre->SauverRecap.isEnabled());
     }
 }
 
-// A skin loaded for a new game shows no clock and no letters left: a record refused after its
-// skin was loaded brings back none of the game before.
+// A skin loaded for a new game shows no clock and no letters left, and has no game to save: a
+// record refused after its skin was loaded brings back none of the game before.
 TEST_F(OuvertureRecap, unePeauSansLaPartieOublieSesCompteurs) {
     const std::string bon = sauver("bon.mz2");
     fenetre->reponses = {true};
@@ -191,6 +193,7 @@ TEST_F(OuvertureRecap, unePeauSansLaPartieOublieSesCompteurs) {
     ouvrir(recap);
     EXPECT_EQ(fenetre->messages, Textes{"Récapitulatif invalide : réglette invalide"});
     EXPECT_TRUE(ecran() == ecranAvant);
+    EXPECT_FALSE(fenetre->SauverRecap.isEnabled());
 }
 
 TEST_F(OuvertureRecap, unBonRecapitulatifRemplaceLaPartieApresLaQuestion) {

@@ -109,6 +109,7 @@ void IhmFactice::reinitialiserPartie() {
 
 void IhmFactice::activerSauverRecap(bool actif) {
     noter(std::string("activerSauverRecap:") + (actif ? "1" : "0"));
+    sauverRecapActive = actif;
 }
 
 bool IhmFactice::chargerPeau(const std::string& chemin, bool garderPartie) {

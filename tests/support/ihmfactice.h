@@ -22,7 +22,8 @@ public:
     // Runs inside chargerPeau before it answers: what loading that skin changes.
     std::function<void(const std::string&)> pendantChargerPeau;
     bool reponseRepertoire = false;
-    bool minuterieActive = false; // the turn timer, as the last activerMinuterie left it
+    bool minuterieActive = false;   // the turn timer, as the last activerMinuterie left it
+    bool sauverRecapActive = false; // the save command, as the last activerSauverRecap left it
     // Runs inside every modal call before it answers (a timer tick, say).
     std::function<void()> pendantModal;
     // Runs each time the board is shown.
@@ -63,6 +64,7 @@ public:
     void modeRecherche(bool actif) override;
     void interfaceJeu(bool actif) override;
     void activerSauverRecap(bool actif) override;
+    bool sauverRecapActif() const override { return sauverRecapActive; }
     void cocherOptionsAffichage() override { noter("cocherOptionsAffichage"); }
     void changerTitre(const std::string& titre) override { noter("changerTitre:" + titre); }
     bool chargerPeau(const std::string& chemin, bool garderPartie) override;
