@@ -4,9 +4,9 @@
 #include "engine/ihm.h"
 #include "platform/cp1252.h"
 #include "platform/ecriture.h"
+#include "platform/lecture.h"
 
 #include <array>
-#include <fstream>
 #include <optional>
 #include <string_view>
 
@@ -20,20 +20,21 @@ void signalerLigne(const std::string& format, int ligne) {
     ihm().afficherMessage(formater(format, ligne));
 }
 
-// The whole file, or nothing after a message.
-std::optional<std::string> snarf(const std::string& nom, int64_t taille) {
-    std::ifstream fichier(nom, std::ios::binary);
-    if (!fichier) {
-        signaler("pb dans snarf (1), pas de dico créé");
-        return std::nullopt;
-    }
-    std::string texte(static_cast<size_t>(taille), '\0');
-    fichier.read(texte.data(), static_cast<std::streamsize>(taille));
-    if (fichier.gcount() != taille) {
-        signaler("pb dans snarf (2), pas de dico créé, le fichier doit être au format UNIX");
-        return std::nullopt;
-    }
-    return texte;
+// Far above any language's word list; a larger file is refused before it is read.
+constexpr std::size_t octetsListeMax = std::size_t{64} << 20;
+
+// The whole file, or nothing after a message. Only a regular file is read: a FIFO or a device
+// is refused at once, as a file past the bound is.
+std::optional<std::string> snarf(const std::string& nom) {
+    std::string texte;
+    const Lecture lecture = lireFichier(nom, texte, octetsListeMax);
+    if (lecture == Lecture::lu)
+        return texte;
+    if (lecture == Lecture::absent)
+        signalerIntrouvable(nom);
+    else
+        ihm().afficherMessage(formater("je ne peux ouvrir le fichier %s", nom));
+    return std::nullopt;
 }
 
 // Checks every line and gives the words mapped (space, comma, hyphen and apostrophe to their
@@ -207,12 +208,7 @@ void compresserFichier(Compresseur& c) {
         signaler("abandon, vous n'avez rien saisi");
         return;
     }
-    int64_t taille = DicoPartie::tailleFichier(nom);
-    if (taille < 0) {
-        signalerIntrouvable(nom);
-        return;
-    }
-    std::optional<std::string> texte = snarf(nom, taille);
+    std::optional<std::string> texte = snarf(nom);
     if (!texte)
         return;
     if (compresserTexte(c, *texte, "fic_compress.dat"))

@@ -64,15 +64,22 @@ FichProf::~FichProf() {
 }
 
 int FichProf::charger() {
-    if (ouvrir(0) != 1)
+    // Read whole and at once: only a regular file of a sensible size, never a FIFO.
+    std::string octets;
+    etatLecture = lireFichier(nom, octets);
+    if (etatLecture != Lecture::lu)
         return 0;
     std::vector<std::string> lignes;
-    for (std::string ligne; lireLigneEntiere(ligne);) {
+    for (size_t debut = 0; debut < octets.size();) {
+        const size_t fin = std::min(octets.find('\n', debut), octets.size());
+        std::string ligne = octets.substr(debut, fin - debut);
+        // A zero byte ends its line's text, as it always has.
+        ligne.resize(std::min(ligne.find('\0'), ligne.size()));
         if (!ligne.empty() && ligne.back() == '\r')
             ligne.pop_back();
         lignes.push_back(std::move(ligne));
+        debut = fin + 1;
     }
-    fermer();
     // The encoding is decided for the whole file, not line by line.
     const bool utf8 = std::all_of(lignes.begin(), lignes.end(),
                                   [](const std::string& l) { return estUtf8Valide(l); });
@@ -84,23 +91,6 @@ int FichProf::charger() {
             break;
     modifie = 0;
     return 1;
-}
-
-// A line of any length, read through the 256-character line buffer; false once the file is
-// done. A last line without a line end is still taken.
-bool FichProf::lireLigneEntiere(std::string& ligne) {
-    ligne.clear();
-    char tampon[256];
-    for (;;) {
-        const bool complete = lireLigne(tampon, sizeof tampon);
-        const size_t n = std::strlen(tampon);
-        ligne.append(tampon, n);
-        if (complete)
-            return true;
-        if (finFichier() || n == 0)
-            return !ligne.empty();
-        // The buffer was filled before the line end: the line goes on.
-    }
 }
 
 // Files one line; false when the line ends the loading (an empty section name, or a key

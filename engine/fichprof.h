@@ -6,6 +6,7 @@
 // whole file is valid UTF-8.
 
 #include "engine/fich.h"
+#include "platform/lecture.h"
 
 #include <cstdint>
 #include <memory>
@@ -51,11 +52,13 @@ public:
     // Replaces or appends; a null valeur deletes the key, a null cle the whole section.
     int ecrireChaine(const char* section, const char* cle, const char* valeur);
 
+    // 0, the profile as it was, when the file cannot be read.
     int charger();
     int sauver();
+    // How the file's last load went (absent before any).
+    Lecture lectureFichier() const { return etatLecture; }
 
 private:
-    bool lireLigneEntiere(std::string& ligne);
     bool ajouterLigne(const std::string& ligne);
     void ajouterSection(int32_t genre, std::string nomSection);
     void ajouterCle(int32_t genre, std::string nomCle, std::string valeur);
@@ -69,6 +72,7 @@ private:
     SectionProf* sectionCourante = nullptr; // while loading: the last node, which takes the keys
     CleProf* cleCourante = nullptr;
     int32_t modifie = 0;
+    Lecture etatLecture = Lecture::absent;
     [[maybe_unused]] int32_t lecture; // kept with the file: read at once when set
     int32_t ecriture;
 };

@@ -26,6 +26,7 @@
 #include "records/recapini.h"
 
 #include "engine/fichprof.h"
+#include "engine/formater.h"
 #include "engine/goodmove.h"
 #include "engine/hasard.h"
 #include "engine/lst.h"
@@ -188,6 +189,10 @@ bool TForm1::FormCreate() {
     partie.setModeResolution(0);
     initHasard();
     partie.setFichierParametres("defaut.mzd");
+    // A missing catalogue leaves the texts in French; one that is there but refused is told.
+    if (fichierMessages && fichierMessages->lectureFichier() == Lecture::illisible)
+        afficherMessage(
+            formater("je ne peux ouvrir le fichier %s", std::string(fichierMessages->getNom())));
     std::string chemin = lireDernierePeau();
     if (chemin.empty())
         chemin = cheminPeauDefaut();

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace {
 
@@ -123,6 +124,22 @@ TEST_F(Compilateur, abandonneSansNomOuSansFichier) {
     EXPECT_EQ(fenetre.compter("saisirTexte:Le fichier doit être dans le répertoire courant|Nom "
                               "du fichier à coder :"),
               3);
+    EXPECT_FALSE(std::filesystem::exists("fic_compress.dat"));
+}
+
+TEST_F(Compilateur, refuseSansLeLireCeQuiNEstPasUneListe) {
+    // A FIFO with no writer would be waited on for ever; a file past the bound is never read.
+    ASSERT_EQ(::mkfifo("tube.txt", 0600), 0);
+    ecrireOctets("enorme.txt", "ab\n");
+    std::filesystem::resize_file("enorme.txt", std::uintmax_t{65} << 20);
+    for (const char* nom : {"tube.txt", "enorme.txt"}) {
+        fenetre.messages.clear();
+        fenetre.saisies = {nom};
+        Compresseur compresseur;
+        compresserFichier(compresseur);
+        EXPECT_EQ(fenetre.messages,
+                  std::vector<std::string>{std::string("je ne peux ouvrir le fichier ") + nom});
+    }
     EXPECT_FALSE(std::filesystem::exists("fic_compress.dat"));
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -88,6 +89,25 @@ TEST(FichProf, chargeCeQuIlPeutEtNeSArreteQueSurUneLigneInvalide) {
         EXPECT_EQ(lire(profil, "s", c.perdue), "défaut") << c.nom;
         EXPECT_EQ(profil.lireEntier("s", c.perdue, -4), -4) << c.nom;
     }
+}
+
+TEST(FichProf, unTubeOuUnFichierTropGrandEstRefuseSansAttendre) {
+    // A FIFO with no writer would be waited on for ever; a file past the bound is not read.
+    DossierTemporaire dossier;
+    const std::string tube = dossier.chemin("tube.ini");
+    ASSERT_EQ(::mkfifo(tube.c_str(), 0600), 0);
+    const std::string grand = ecrireProfil(dossier, "[s]\na=1\n");
+    std::filesystem::resize_file(grand, tailleMaxTexte + 1);
+    for (const std::string& chemin : {tube, grand}) {
+        FichProf profil(chemin.c_str(), 1, 0);
+        EXPECT_EQ(profil.lectureFichier(), Lecture::illisible) << chemin;
+        EXPECT_EQ(profil.charger(), 0) << chemin;
+        EXPECT_EQ(lire(profil, "s", "a"), "défaut") << chemin;
+    }
+    FichProf absent(dossier.chemin("absent.ini").c_str(), 1, 0);
+    EXPECT_EQ(absent.lectureFichier(), Lecture::absent);
+    FichProf lu(ecrireProfil(dossier, "[s]\na=1\n").c_str(), 1, 0);
+    EXPECT_EQ(lu.lectureFichier(), Lecture::lu);
 }
 
 TEST(FichProf, uneLigneLongueEstPriseEntiere) {

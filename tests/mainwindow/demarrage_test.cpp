@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace {
 
@@ -101,6 +102,22 @@ TEST_F(Demarrage, uneDernierePeauAbsenteLeDitUneFoisPuisPrendLaPeauParDefaut) {
     EXPECT_EQ(fenetre->messages,
               Messages{"Le fichier '" + dossier.chemin("absente.peau") + "' est introuvable"});
     EXPECT_EQ(partie.cheminPeau, repCourant + "/mozalik640_480.peau");
+}
+
+TEST_F(Demarrage, unCatalogueRefuseEstDitEtLaPeauSeCharge) {
+    // A FIFO with no writer would hang the start for ever; a file past the bound is not read.
+    PeauMiniature(dossier.chemin()).ecrire("mozalik640_480.peau");
+    const std::string catalogue = dossier.chemin("msgmenus.ini");
+    ASSERT_EQ(::mkfifo(catalogue.c_str(), 0600), 0);
+    for (int essai = 0; essai < 2; ++essai) {
+        fenetre = std::make_unique<FenetreDeTest>();
+        ASSERT_TRUE(fenetre->FormCreate());
+        EXPECT_EQ(fenetre->messages, Messages{"je ne peux ouvrir le fichier msgmenus.ini"});
+        EXPECT_EQ(partie.cheminPeau, dossier.chemin("mozalik640_480.peau"));
+        std::filesystem::remove(catalogue);
+        ecrireOctets(catalogue, "[Fichier]\nen=File\n");
+        std::filesystem::resize_file(catalogue, tailleMaxTexte + 1);
+    }
 }
 
 TEST_F(Demarrage, ceQueQtGardeVaDansLeDossierDesReglages) {
