@@ -3,14 +3,13 @@
 #include "platform/chemins.h"
 #include "platform/lecture.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QString>
 
 #include <zip.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <unistd.h>
 
 ArchivePeau zipPeau;
@@ -26,6 +25,28 @@ constexpr qsizetype octetsEntreeMax = qsizetype{64} << 20;
 std::string avecBarresAvant(std::string nom) {
     std::replace(nom.begin(), nom.end(), '\\', '/');
     return nom;
+}
+
+// Makes the folder and those above it as needed; true when it is a folder then. One look only
+// at a folder that is there already.
+bool creerDossiers(const std::string& chemin) {
+    std::error_code erreur;
+    if (std::filesystem::is_directory(chemin, erreur))
+        return true;
+    std::filesystem::create_directories(chemin, erreur);
+    return std::filesystem::is_directory(chemin, erreur);
+}
+
+// The size the archive states for entry index, no more than one past octetsEntreeMax; 0 when
+// it states none.
+qsizetype tailleAnnoncee(zip* archive, int index) {
+    zip_stat_t etat;
+    zip_stat_init(&etat);
+    if (zip_stat_index(archive, static_cast<zip_uint64_t>(index), 0, &etat) != 0 ||
+        !(etat.valid & ZIP_STAT_SIZE))
+        return 0;
+    return static_cast<qsizetype>(
+        std::min<zip_uint64_t>(etat.size, static_cast<zip_uint64_t>(octetsEntreeMax) + 1));
 }
 
 } // namespace
@@ -99,18 +120,16 @@ std::optional<QByteArray> ArchivePeau::lireEntree(const std::string& nom) const 
     zip_file_t* entree = zip_fopen_index(archive_, static_cast<zip_uint64_t>(index), 0);
     if (!entree)
         return std::nullopt;
-    // Room for the size the archive states, so that the bytes are not moved as they come.
-    zip_stat_t etat;
-    zip_stat_init(&etat);
-    QByteArray octets;
-    if (zip_stat_index(archive_, static_cast<zip_uint64_t>(index), 0, &etat) == 0 &&
-        (etat.valid & ZIP_STAT_SIZE))
-        octets.reserve(static_cast<qsizetype>(
-            std::min<zip_uint64_t>(etat.size, static_cast<zip_uint64_t>(octetsEntreeMax) + 1)));
     char bloc[65536];
+    QByteArray octets;
     zip_int64_t lus = 0;
-    while (octets.size() <= octetsEntreeMax && (lus = zip_fread(entree, bloc, sizeof bloc)) > 0)
+    while (octets.size() <= octetsEntreeMax && (lus = zip_fread(entree, bloc, sizeof bloc)) > 0) {
+        // Room for the size the archive states, so that the bytes are not moved as they come;
+        // only once the entry holds more than a block, for that size may be a lie.
+        if (octets.isEmpty() && lus == static_cast<zip_int64_t>(sizeof bloc))
+            octets.reserve(tailleAnnoncee(archive_, index));
         octets.append(bloc, static_cast<qsizetype>(lus));
+    }
     zip_fclose(entree);
     if (lus < 0 || octets.size() > octetsEntreeMax)
         return std::nullopt;
@@ -119,7 +138,7 @@ std::optional<QByteArray> ArchivePeau::lireEntree(const std::string& nom) const 
 
 std::string ArchivePeau::dossierExtraction() {
     const std::string dossier = repertoireTemporaire() + "peau/";
-    return QDir().mkpath(QString::fromStdString(dossier)) ? dossier : std::string();
+    return creerDossiers(dossier) ? dossier : std::string();
 }
 
 std::string ArchivePeau::extraire(const std::string& nom) {
@@ -132,9 +151,8 @@ std::string ArchivePeau::extraire(const std::string& nom) {
     const std::optional<QByteArray> octets = lireEntree(nom);
     if (!octets)
         return chemin;
-    const QString copie = QString::fromStdString(chemin);
-    QDir().mkpath(QFileInfo(copie).absolutePath());
-    QFile fichier(copie);
+    creerDossiers(chemin.substr(0, chemin.rfind('/')));
+    QFile fichier(QString::fromStdString(chemin));
     if (fichier.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         extraits_.insert(chemin);
         if (fichier.write(*octets) != octets->size()) {

@@ -44,13 +44,13 @@ std::vector<std::string> fichiersSous(const std::string& dossier) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
-    DansDossierCible ici;
+    // The archive is the only file of the target's folder, and the extraction folder is empty:
+    // each input ends with both so.
     const std::string octets = octetsEntree(donnees, taille);
     const std::string chemin = dossierCible().chemin("peau.zip");
     ecrireOctets(chemin, octets);
     ArchivePeau archive;
     const std::string extraction = archive.dossierExtraction();
-    const auto avant = fichiersSous(extraction);
     if (!archive.ouvrir(chemin))
         return 0;
     std::vector<std::string> extraits;
@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     exiger(lireOctets(chemin) == octets, "l'archive reste telle quelle");
     exiger(nomsDuDossier(dossierCible().chemin()) == std::vector<std::string>{"peau.zip"},
            "rien d'autre à côté de l'archive");
-    exiger(fichiersSous(extraction) == avant, "ce qui a été extrait est effacé");
+    exiger(fichiersSous(extraction).empty(), "ce qui a été extrait est effacé");
     // The folders that extracting made stay, as in the program: gone before the next input,
     // which would otherwise walk every one of them.
     fs::remove_all(extraction);
