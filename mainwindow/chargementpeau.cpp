@@ -224,6 +224,7 @@ void afficherBienvenue() {
                                            "!pensez a moi !", "!Envoyez-moi 1!", "!carte postale!"};
     // Row by row: the blanks' font, the proposals' font, the placed letters' font.
     static const int16_t polices[3] = {1, 0, 2};
+    const LotDeCopies lot;
     for (int ligne = 1; ligne <= 15; ++ligne) {
         const int16_t e = polices[(ligne - 1) % 3];
         for (int colonne = 1; colonne <= 15; ++colonne) {

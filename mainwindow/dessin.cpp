@@ -11,7 +11,6 @@
 #include "platform/chemins.h"
 #include "platform/cp1252.h"
 
-#include <QPainter>
 #include <QString>
 
 #include <algorithm>
@@ -19,10 +18,19 @@
 
 namespace {
 
+// The painter of the run of copies under way (LotDeCopies).
+QPainter* peintreDuLot = nullptr;
+
 // Copies the rectangle source of image to the window's picture at cible, pixels as they stand.
 void copier(QPoint cible, const QImage& image, QRect source) {
+    if (image.isNull() || source.isEmpty())
+        return;
+    if (peintreDuLot) {
+        peintreDuLot->drawImage(cible, image, source);
+        return;
+    }
     QImage* ecran = imageFenetre();
-    if (!ecran || ecran->isNull() || image.isNull() || source.isEmpty())
+    if (!ecran || ecran->isNull())
         return;
     QPainter peintre(ecran);
     peintre.setCompositionMode(QPainter::CompositionMode_Source);
@@ -101,6 +109,20 @@ void afficherLettreApercu(char lettre, int ligne, int colonne) {
 }
 
 } // namespace
+
+LotDeCopies::LotDeCopies() {
+    QImage* ecran = imageFenetre();
+    if (peintreDuLot || !ecran || ecran->isNull())
+        return;
+    peintre_.emplace(ecran);
+    peintre_->setCompositionMode(QPainter::CompositionMode_Source);
+    peintreDuLot = &*peintre_;
+}
+
+LotDeCopies::~LotDeCopies() {
+    if (peintre_)
+        peintreDuLot = nullptr;
+}
 
 int numeroGlyphe(char32_t c, const CaractPeau& caract) {
     int g = caract.indiceAutre;
@@ -214,6 +236,7 @@ void dessinerChiffres(int16_t e, const std::string& texte) {
     const ReglagesPeau& r = reglagesPeau;
     const QImage& police = policesBmp[e];
     const int largeur = celluleDe(r.caract[e], police).width();
+    const LotDeCopies lot;
     for (size_t k = 0; k < texte.size(); ++k) {
         // A minus sign has no glyph here: its place keeps what it showed.
         if (texte[k] < '0' || texte[k] > '9')
@@ -256,6 +279,7 @@ void afficherRegletteEnCours() {
     if (!estPlace(zone) || !estJoueur(p))
         return;
     const std::string texte = texteRegletteAffiche(p);
+    const LotDeCopies lot;
     restaurer(zone);
     for (size_t k = 0; k < texte.size(); ++k)
         afficherCaractere(static_cast<unsigned char>(texte[k]), zone.x, zone.y, policesBmp[5],
@@ -271,6 +295,7 @@ void afficherJoueurEnCours() {
     const RectPeau& zone = reglagesPeau.rectJoueurEnCours;
     if (!estPlace(zone) || !estJoueur(p))
         return;
+    const LotDeCopies lot;
     restaurer(zone);
     // One glyph per character: an accented letter is one character without a glyph of its own.
     const std::u32string nom =
@@ -310,10 +335,13 @@ void afficherSurvol(int ligne, int colonne) {
 }
 
 void afficherPlateau() {
-    const int n = dimensionPlateau();
-    for (int ligne = 1; ligne <= n; ++ligne)
-        for (int colonne = 1; colonne <= n; ++colonne)
-            afficherCase(ligne, colonne);
+    {
+        const LotDeCopies lot;
+        const int n = dimensionPlateau();
+        for (int ligne = 1; ligne <= n; ++ligne)
+            for (int colonne = 1; colonne <= n; ++colonne)
+                afficherCase(ligne, colonne);
+    }
     repeindreFenetre();
 }
 
@@ -342,6 +370,7 @@ void apercuSolution(int16_t i) {
     const Vue& vue = horizontal ? dicoPartie.plateauH : dicoPartie.plateauV;
     // From the word's last square backwards, a new letter (they are kept right to left) on each
     // square of the line that the board leaves empty.
+    const LotDeCopies lot;
     size_t suivante = 0;
     int dessinees = 0;
     for (int position = std::min<int>(s.c - 1, taillePlateau - 1);

@@ -10,15 +10,32 @@
 #include "mainwindow/reglagespeau.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QPoint>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // The picture drawn into: the main window's, or none while there is no window.
 QImage* imageFenetre();
 // Shows the picture on the screen at once.
 void repeindreFenetre();
+
+// While it lasts, the copies of glyphs, square images and areas (copierZone, afficherCaractere,
+// afficherCase) to the picture go through one painter: starting a painter costs far more than
+// copying one square. Nothing else may paint the picture meanwhile, nor show it; a run inside
+// another adds nothing.
+class LotDeCopies {
+public:
+    LotDeCopies();
+    ~LotDeCopies();
+    LotDeCopies(const LotDeCopies&) = delete;
+    LotDeCopies& operator=(const LotDeCopies&) = delete;
+
+private:
+    std::optional<QPainter> peintre_;
+};
 
 // The glyph number of a character in a font's grid ('A'..'Z', '0'..'9', '-', '!', '?', '.', ':'
 // have their own; any other character, and a number that works out as 0, is indiceAutre).
