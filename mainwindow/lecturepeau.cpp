@@ -15,6 +15,9 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <chrono>
+#include <map>
+#include <optional>
 
 namespace {
 
@@ -73,6 +76,84 @@ std::string nomOuDefaut(const FichierIni& peau, std::string_view section, std::s
         return nom;
     ihm().afficherMessage(traduire(message));
     return defaut;
+}
+
+// The images decoded lately, by where their bytes were read, with those bytes: a skin loaded
+// again, the default skin after a skin refused, a button drawn again decode none of them
+// again. Only the same bytes give the same image. A skin's images, and the default skin's, fit
+// in it; past its bounds it starts again empty.
+struct ImagesDecodees {
+    struct Image {
+        QByteArray octets;
+        QImage image;
+        // The file's version when it was read, when that version tells every change of the
+        // file: it had not changed for a while then. None for an archive's entries.
+        std::optional<VersionFichier> version;
+    };
+    static constexpr size_t nbMax = 64;
+    static constexpr qsizetype octetsMax = qsizetype{128} << 20;
+    std::map<std::string, Image> images;
+    qsizetype octets = 0;
+};
+
+ImagesDecodees& imagesDecodees() {
+    static ImagesDecodees images;
+    return images;
+}
+
+// A file changed twice within one tick of the file system's clock keeps its version: only a
+// version older than this when the file was read tells every change.
+constexpr long long nanosecondesSures = 2'000'000'000;
+
+bool versionSure(const VersionFichier& version) {
+    const long long lu = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                             std::chrono::system_clock::now().time_since_epoch())
+                             .count();
+    return version.inode != 0 && version.modification < lu - nanosecondesSures;
+}
+
+// Decodes the BMP bytes read from source into image; false, image unchanged, when they are no
+// image. version: the file's, taken before it was read.
+bool decoderBmp(const std::string& source, QByteArrayView octets, QImage& image,
+                std::optional<VersionFichier> version = std::nullopt) {
+    ImagesDecodees& gardees = imagesDecodees();
+    if (version && !versionSure(*version))
+        version.reset();
+    const auto gardee = gardees.images.find(source);
+    if (gardee != gardees.images.end() && gardee->second.octets == octets) {
+        image = gardee->second.image;
+        gardee->second.version = version;
+        return true;
+    }
+    QImage decodee;
+    if (!decodee.loadFromData(octets, "BMP"))
+        return false;
+    image = decodee;
+    if (gardee != gardees.images.end()) {
+        gardees.octets -= gardee->second.octets.size() + gardee->second.image.sizeInBytes();
+        gardees.images.erase(gardee);
+    }
+    const qsizetype taille = octets.size() + decodee.sizeInBytes();
+    if (gardees.images.size() >= ImagesDecodees::nbMax ||
+        gardees.octets + taille > ImagesDecodees::octetsMax) {
+        gardees.images.clear();
+        gardees.octets = 0;
+    }
+    if (taille <= ImagesDecodees::octetsMax) {
+        gardees.images[source] = {octets.toByteArray(), decodee, version};
+        gardees.octets += taille;
+    }
+    return true;
+}
+
+// The image of a file decoded before whose version tells it has not changed since.
+bool imageInchangee(const std::string& chemin, const VersionFichier& version, QImage& image) {
+    const ImagesDecodees& gardees = imagesDecodees();
+    const auto gardee = gardees.images.find(chemin);
+    if (gardee == gardees.images.end() || gardee->second.version != version)
+        return false;
+    image = gardee->second.image;
+    return true;
 }
 
 } // namespace
@@ -234,7 +315,7 @@ bool chargerImage(QImage& image, const std::string& nom) {
     bool lue;
     if (!archivePeau.empty()) {
         const std::optional<QByteArray> octets = zipPeau.lireEntree(nom);
-        lue = octets && image.loadFromData(*octets, "BMP");
+        lue = octets && decoderBmp(archivePeau + '\n' + nomEntreeComparable(nom), *octets, image);
     } else {
         lue = chargerFichierBmp(image, resoudreChemin(nom));
     }
@@ -244,10 +325,12 @@ bool chargerImage(QImage& image, const std::string& nom) {
 }
 
 bool chargerFichierBmp(QImage& image, const std::string& chemin) {
+    const VersionFichier version = versionFichier(chemin);
+    if (imageInchangee(chemin, version, image))
+        return true;
     std::string octets;
     return lireFichier(chemin, octets, tailleMaxImage) == Lecture::lu &&
-           image.loadFromData(reinterpret_cast<const uchar*>(octets.data()),
-                              static_cast<int>(octets.size()), "BMP");
+           decoderBmp(chemin, octets, image, version);
 }
 
 void signalerImageIllisible(const std::string& nom) {

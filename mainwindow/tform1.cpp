@@ -60,6 +60,7 @@
 #include <QThread>
 
 #include <cstdlib>
+#include <cstring>
 
 QPointer<TForm1> Form1;
 
@@ -498,7 +499,17 @@ void TForm1::choisirCadre(bool sansCadre) {
 }
 
 void TForm1::prendreFond() {
-    imgFonds = imageFond.copy();
+    // A picture of the same kind, held by nothing else, takes the background's pixels in place:
+    // a new picture at each load costs far more.
+    const bool memeGenre = imgFonds.isDetached() && imgFonds.size() == imageFond.size() &&
+                           imgFonds.format() == imageFond.format() &&
+                           imgFonds.bytesPerLine() == imageFond.bytesPerLine() &&
+                           imgFonds.colorTable() == imageFond.colorTable();
+    if (memeGenre && !imageFond.isNull())
+        std::memcpy(imgFonds.bits(), imageFond.constBits(),
+                    static_cast<size_t>(imageFond.sizeInBytes()));
+    else
+        imgFonds = imageFond.copy();
     setFixedSize(imgFonds.size());
 }
 
