@@ -4,6 +4,7 @@
 #include "platform/ecriture.h"
 #include "platform/lecture.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -64,6 +65,36 @@ std::optional<LigneCle> ligneCle(std::string_view ligne) {
 
 } // namespace
 
+// The files read lately, by their bytes, with what was read of them: a file read again
+// unchanged (the default skin after each skin refused) is not parsed again. Only small files
+// are kept, and a few of them.
+struct FichierIni::Lus {
+    static constexpr size_t nbMax = 4;
+    static constexpr size_t octetsMax = size_t{256} << 10;
+    struct Lu {
+        std::string octets;
+        std::shared_ptr<Contenu> contenu;
+    };
+    std::vector<Lu> lus; // the last read first
+
+    std::shared_ptr<Contenu> trouver(const std::string& octets) {
+        for (auto lu = lus.begin(); lu != lus.end(); ++lu) {
+            if (lu->octets != octets)
+                continue;
+            std::rotate(lus.begin(), lu, lu + 1);
+            return lus.front().contenu;
+        }
+        return nullptr;
+    }
+    void garder(std::string octets, std::shared_ptr<Contenu> contenu) {
+        if (octets.size() > octetsMax)
+            return;
+        if (lus.size() == nbMax)
+            lus.pop_back();
+        lus.insert(lus.begin(), Lu{std::move(octets), std::move(contenu)});
+    }
+};
+
 ErreurEcriture::ErreurEcriture(const std::string& fichier)
     : std::runtime_error("Impossible d'écrire dans " + fichier) {}
 
@@ -73,17 +104,24 @@ FichierIni::FichierIni(std::string chemin, Ecriture mode)
 }
 
 void FichierIni::charger() {
+    static Lus lus;
     std::string octets;
-    const auto lecture = lireFichier(chemin_, octets);
-    lecture_ = lecture;
-    const std::string texte = decoderTexte(octets);
+    lecture_ = lireFichier(chemin_, octets);
+    contenu_ = lus.trouver(octets);
+    if (contenu_)
+        return;
+    contenu_ = std::make_shared<Contenu>(analyser(decoderTexte(octets)));
+    lus.garder(std::move(octets), contenu_);
+}
 
-    contenu_.sections.assign(1, Section{}); // what comes before the first section
+FichierIni::Contenu FichierIni::analyser(const std::string& texte) {
+    Contenu contenu;
+    contenu.sections.assign(1, Section{}); // what comes before the first section
     size_t finCles = 0; // the section's lines up to and including its last key line
     const auto terminerSection = [&] {
-        auto& lignes = contenu_.sections.back().lignes;
+        auto& lignes = contenu.sections.back().lignes;
         const auto fin = lignes.begin() + static_cast<std::ptrdiff_t>(finCles);
-        contenu_.sections.back().fin.assign(fin, lignes.end());
+        contenu.sections.back().fin.assign(fin, lignes.end());
         lignes.erase(fin, lignes.end());
         finCles = 0;
     };
@@ -98,11 +136,11 @@ void FichierIni::charger() {
 
         if (const auto nom = nomDeSection(ligne)) {
             terminerSection();
-            contenu_.index.emplace(clef(*nom), contenu_.sections.size());
-            contenu_.sections.push_back(Section{std::string(ligne), {}, {}, {}, {}});
+            contenu.index.emplace(clef(*nom), contenu.sections.size());
+            contenu.sections.push_back(Section{std::string(ligne), {}, {}, {}, {}});
             continue;
         }
-        auto& section = contenu_.sections.back();
+        auto& section = contenu.sections.back();
         section.lignes.emplace_back(ligne);
         if (auto cle = ligneCle(ligne)) {
             finCles = section.lignes.size();
@@ -112,13 +150,20 @@ void FichierIni::charger() {
         }
     }
     terminerSection();
+    return contenu;
+}
+
+FichierIni::Contenu& FichierIni::modifiable() {
+    if (contenu_.use_count() > 1)
+        contenu_ = std::make_shared<Contenu>(*contenu_);
+    return *contenu_;
 }
 
 const FichierIni::Cle* FichierIni::trouver(std::string_view section, std::string_view cle) const {
-    const auto s = contenu_.index.find(clef(section));
-    if (s == contenu_.index.end())
+    const auto s = contenu_->index.find(clef(section));
+    if (s == contenu_->index.end())
         return nullptr;
-    const auto& cles = contenu_.sections[s->second].cles;
+    const auto& cles = contenu_->sections[s->second].cles;
     const auto c = cles.find(clef(cle));
     return c == cles.end() ? nullptr : &c->second;
 }
@@ -143,13 +188,13 @@ int FichierIni::lireEntier(std::string_view section, std::string_view cle, int d
 }
 
 std::vector<std::string> FichierIni::lireSection(std::string_view section) const {
-    const auto s = contenu_.index.find(clef(section));
-    return s == contenu_.index.end() ? std::vector<std::string>{}
-                                     : contenu_.sections[s->second].noms;
+    const auto s = contenu_->index.find(clef(section));
+    return s == contenu_->index.end() ? std::vector<std::string>{}
+                                      : contenu_->sections[s->second].noms;
 }
 
 bool FichierIni::sectionExiste(std::string_view section) const {
-    return contenu_.index.contains(clef(section));
+    return contenu_->index.contains(clef(section));
 }
 
 void FichierIni::modifier(std::string_view sectionDemandee, std::string_view cleDemandee,
@@ -159,12 +204,13 @@ void FichierIni::modifier(std::string_view sectionDemandee, std::string_view cle
     const auto nomEcrit = [](bool existe, std::string_view nom) {
         return std::string(rogner(existe ? std::string(nom) : sansControles(nom)));
     };
+    Contenu& contenu = modifiable();
     const std::string section =
-        nomEcrit(contenu_.index.contains(clef(sectionDemandee)), sectionDemandee);
-    auto [s, nouvelle] = contenu_.index.emplace(clef(section), contenu_.sections.size());
+        nomEcrit(contenu.index.contains(clef(sectionDemandee)), sectionDemandee);
+    auto [s, nouvelle] = contenu.index.emplace(clef(section), contenu.sections.size());
     if (nouvelle)
-        contenu_.sections.push_back(Section{"[" + section + "]", {}, {}, {}, {}});
-    Section& cible = contenu_.sections[s->second];
+        contenu.sections.push_back(Section{"[" + section + "]", {}, {}, {}, {}});
+    Section& cible = contenu.sections[s->second];
 
     const std::string cle = nomEcrit(cible.cles.contains(clef(cleDemandee)), cleDemandee);
     const std::string valeur = sansControles(valeurBrute);
@@ -193,12 +239,13 @@ void FichierIni::ecrireChaine(std::string_view section, std::string_view cle,
         enAttente_ = true;
         return;
     }
-    Contenu avant = contenu_;
+    // Shared, so that the change is made on a copy of its own.
+    const std::shared_ptr<Contenu> avant = contenu_;
     modifier(section, cle, valeur);
     try {
         ecrireFichier();
     } catch (...) {
-        contenu_ = std::move(avant);
+        contenu_ = avant;
         throw;
     }
 }
@@ -220,7 +267,7 @@ void FichierIni::ecrireFichier() const {
         texte += ligne;
         texte += "\r\n";
     };
-    for (const Section& section : contenu_.sections) {
+    for (const Section& section : contenu_->sections) {
         if (!section.enTete.empty())
             ajouter(section.enTete);
         for (const auto& ligne : section.lignes)

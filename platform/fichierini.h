@@ -12,6 +12,7 @@
 
 #include "platform/lecture.h"
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -73,14 +74,19 @@ private:
         std::unordered_map<std::string, size_t> index; // lower-case name -> first section
     };
 
+    struct Lus;
+
     void charger();
+    static Contenu analyser(const std::string& texte);
+    // The content, made the object's own before a change: the files read lately share theirs.
+    Contenu& modifiable();
     const Cle* trouver(std::string_view section, std::string_view cle) const;
     void modifier(std::string_view section, std::string_view cle, std::string_view valeur);
     void ecrireFichier() const;
 
     std::string chemin_;
     Ecriture mode_;
-    Contenu contenu_;
+    std::shared_ptr<Contenu> contenu_;
     Lecture lecture_ = Lecture::lu; // illisible: the file exists but could not be read, and is
                                     // never overwritten
     bool enAttente_ = false;
