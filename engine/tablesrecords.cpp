@@ -276,15 +276,23 @@ std::string texteJoueurs() {
 } // namespace
 
 void TablesRecords::remplirParDefaut(const std::string& date) {
+    // The rows differ by their score only: each is made once, then given its scores.
+    RecordScore humain = rangeeScore(0, "Initialisation", date);
+    RecordScore ordinateur = rangeeScore(0, "Ordi0", date);
+    RecordCoup coupHumain = rangeeCoup(0, "Initialisation", date, "----");
+    RecordCoup coupOrdinateur = rangeeCoup(0, "Ordi0", date, "----");
+    RecordPartie meilleurePartie = rangeePartie(0, "----", date);
     for (int i = 0; i < nbLignes; ++i) {
         const auto score = static_cast<int16_t>(nbLignes - i);
+        humain.score = ordinateur.score = coupHumain.score = coupOrdinateur.score = score;
+        meilleurePartie.total = score;
         for (auto& table : scoresHumains)
-            table[i] = rangeeScore(score, "Initialisation", date);
+            table[i] = humain;
         for (auto& table : scoresOrdinateur)
-            table[i] = rangeeScore(score, "Ordi0", date);
-        coupsHumains[i] = rangeeCoup(score, "Initialisation", date, "----");
-        coupsOrdinateur[i] = rangeeCoup(score, "Ordi0", date, "----");
-        meilleuresParties[i] = rangeePartie(score, "----", date);
+            table[i] = ordinateur;
+        coupsHumains[i] = coupHumain;
+        coupsOrdinateur[i] = coupOrdinateur;
+        meilleuresParties[i] = meilleurePartie;
     }
 }
 

@@ -23,7 +23,15 @@ struct TForm1::ElementMenu {
 
 namespace {
 
+// The text an action's caption and shortcut were last made from: each skin load translates
+// the menus again, and a text that has not changed is not parsed again.
+constexpr const char* proprieteTexte = "texteMenu";
+
 void legendeMenu(QAction& action, const std::string& texte) {
+    const QString source = QString::fromStdString(texte);
+    if (action.property(proprieteTexte) == source)
+        return;
+    action.setProperty(proprieteTexte, source);
     std::string legende, raccourci;
     decouperLegende(texte, legende, raccourci);
     action.setText(QString::fromStdString(legende));
