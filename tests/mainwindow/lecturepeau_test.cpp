@@ -11,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -296,6 +299,41 @@ TEST_F(LecturePeau, imagesIllisibles) {
         fenetre.messages,
         (Messages{"(AffRgn) PB lors du chargement de l'image : " + dossier.chemin("faux.bmp"),
                   "(AffRgn) PB lors du chargement de l'image : " + dossier.chemin("absente.bmp")}));
+}
+
+TEST_F(LecturePeau, uneImageChangeeSurPlaceSeRelitChaqueFois) {
+    // The images read are kept: one rewritten in place (same size, same file), whether just
+    // written or older, is read again, and one replaced by a FIFO is refused.
+    const std::string chemin = dossier.chemin("case.bmp");
+    const auto ecrire = [&](Qt::GlobalColor couleur) {
+        QImage image(4, 3, QImage::Format_RGB32);
+        image.fill(couleur);
+        ASSERT_TRUE(image.save(QString::fromStdString(chemin), "BMP"));
+    };
+    const auto lire = [&] {
+        lireCases(peau("[Cases]\n0=" + chemin + "\n"));
+        return reglagesPeau.caseDefinie[0] ? imagesCases[0].pixel(1, 1) : QRgb{0};
+    };
+    namespace fs = std::filesystem;
+    // Just written, and rewritten within the same tick of the file system's clock: the file's
+    // version is as before.
+    ecrire(Qt::red);
+    const fs::file_time_type ecrite = fs::last_write_time(chemin);
+    EXPECT_EQ(lire(), QColor(Qt::red).rgb());
+    ecrire(Qt::blue);
+    fs::last_write_time(chemin, ecrite);
+    EXPECT_EQ(lire(), QColor(Qt::blue).rgb());
+    // Unchanged for a while, read twice, then rewritten.
+    ecrire(Qt::red);
+    fs::last_write_time(chemin, ecrite - std::chrono::seconds(10));
+    EXPECT_EQ(lire(), QColor(Qt::red).rgb());
+    EXPECT_EQ(lire(), QColor(Qt::red).rgb());
+    ecrire(Qt::green);
+    EXPECT_EQ(lire(), QColor(Qt::green).rgb());
+    std::filesystem::remove(chemin);
+    ASSERT_EQ(::mkfifo(chemin.c_str(), 0600), 0);
+    EXPECT_EQ(lire(), QRgb{0});
+    EXPECT_EQ(fenetre.messages, Messages{"(AffRgn) PB lors du chargement de l'image : " + chemin});
 }
 
 TEST(CelluleGlyphe, grillesEtNumerosHorsLimites) {

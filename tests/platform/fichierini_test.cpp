@@ -225,6 +225,27 @@ TEST(FichierIni, ecrituresDiffereesPourUnFichierDeMilliersDeCles) {
     EXPECT_EQ(relu.lireChaine("general", "version", ""), "27");
 }
 
+TEST(FichierIni, deuxLecturesDuMemeFichierNeSePartagentAucuneEcriture) {
+    // Read twice with the same bytes, a file's two readers change nothing of each other, and a
+    // file changed on disk reads anew.
+    DossierTemporaire dossier;
+    const std::string chemin = dossier.chemin("p.ini");
+    ecrireOctets(chemin, "[S]\r\nc=1\r\n");
+    FichierIni premier(chemin, FichierIni::Ecriture::differee);
+    FichierIni second(chemin, FichierIni::Ecriture::differee);
+    premier.ecrireChaine("S", "c", "2");
+    premier.ecrireChaine("T", "d", "3");
+    EXPECT_EQ(second.lireChaine("S", "c", ""), "1");
+    EXPECT_FALSE(second.sectionExiste("T"));
+    EXPECT_EQ(FichierIni(chemin).lireChaine("S", "c", ""), "1");
+    second.ecrireChaine("S", "e", "4");
+    EXPECT_EQ(premier.lireSection("S"), std::vector<std::string>{"c"});
+    premier.sauver();
+    const FichierIni relu(chemin);
+    EXPECT_EQ(relu.lireChaine("S", "c", ""), "2");
+    EXPECT_EQ(relu.lireChaine("T", "d", ""), "3");
+}
+
 TEST(FichierIni, uneEcritureQuiEchoueLaisseLeFichierTelQuel) {
     DossierTemporaire dossier;
     ecrireOctets(dossier.chemin("fichier"), "pas un dossier");
