@@ -1,5 +1,6 @@
 #include "platform/cp1252.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -83,6 +84,14 @@ std::string utf8VersCp1252(std::string_view texte) {
     std::string sortie;
     sortie.reserve(texte.size());
     for (size_t i = 0; i < texte.size();) {
+        // ASCII, most of any text, goes over as it stands, a run at a time.
+        const auto ascii = std::find_if(texte.begin() + static_cast<std::ptrdiff_t>(i), texte.end(),
+                                        [](char o) { return static_cast<uint8_t>(o) >= 0x80; });
+        const auto fin = static_cast<size_t>(ascii - texte.begin());
+        sortie.append(texte.substr(i, fin - i));
+        i = fin;
+        if (i == texte.size())
+            break;
         char32_t c;
         size_t n = lireUtf8(texte, i, c);
         sortie += n ? versOctet(c) : '?';

@@ -49,9 +49,11 @@ lancer() {
     # leak check after each of its inputs would take most of the run. Its leaks are checked
     # once, when the run ends.
     [ "$cible" = peau ] && options=(-detect_leaks=0)
+    # One process per target: nothing else adds to its corpus while it runs, so the corpus is
+    # not read again (-reload=0). number_of_executed_units is that one process's count.
     mkdir -p "$build/corpus/$cible"
     if "$build/tests/fuzz/fuzz_$cible" -max_total_time="$duree" -timeout=10 -rss_limit_mb=2048 \
-        -print_final_stats=1 -artifact_prefix="$build/trouvailles/$cible-" "${options[@]}" \
+        -print_final_stats=1 -reload=0 -artifact_prefix="$build/trouvailles/$cible-" "${options[@]}" \
         "$build/corpus/$cible" "$build/semences/$cible" >"$build/journaux/$cible.txt" 2>&1; then
         echo "$cible : $(grep -o 'number_of_executed_units: [0-9]*' "$build/journaux/$cible.txt" |
             grep -o '[0-9]*') entrées, rien trouvé"

@@ -16,26 +16,41 @@
 
 #include <QApplication>
 
+#include <dirent.h>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// The start folder's files with their sizes, the settings and the player's data left out.
-std::map<std::string, uintmax_t> inventaire(const std::string& dossier) {
-    std::map<std::string, uintmax_t> fichiers;
-    for (auto f = fs::recursive_directory_iterator(dossier); f != fs::end(f); ++f) {
-        const std::string nom = f->path().filename().string();
-        if (f.depth() == 0 && (nom == "config" || nom == "donnees")) {
-            f.disable_recursion_pending();
+// Adds the regular files under dossier (ending with '/') with their sizes, the settings and
+// the player's data of the start folder left out. Read straight from the system: it runs after
+// every input.
+void inventorier(const std::string& dossier, bool depart, std::map<std::string, off_t>& fichiers) {
+    DIR* flux = ::opendir(dossier.c_str());
+    if (!flux)
+        return;
+    while (const dirent* entree = ::readdir(flux)) {
+        const std::string nom = entree->d_name;
+        if (nom == "." || nom == ".." || (depart && (nom == "config" || nom == "donnees")))
             continue;
-        }
-        if (f->is_regular_file())
-            fichiers[f->path().string()] = f->file_size();
+        struct stat etat;
+        if (::fstatat(::dirfd(flux), entree->d_name, &etat, 0) != 0)
+            continue;
+        if (S_ISDIR(etat.st_mode) && entree->d_type == DT_DIR)
+            inventorier(dossier + nom + "/", false, fichiers);
+        else if (S_ISREG(etat.st_mode))
+            fichiers[dossier + nom] = etat.st_size;
     }
+    ::closedir(flux);
+}
+
+std::map<std::string, off_t> inventaire(const std::string& dossier) {
+    std::map<std::string, off_t> fichiers;
+    inventorier(dossier, true, fichiers);
     return fichiers;
 }
 
@@ -48,7 +63,7 @@ struct Depart {
     }
     DossierTemporaire dossier;
     const std::string entree = dossier.chemin("entree.peau");
-    std::map<std::string, uintmax_t> fichiers;
+    std::map<std::string, off_t> fichiers;
     VariableEnvironnement configuration{"XDG_CONFIG_HOME", dossier.chemin("config")};
     VariableEnvironnement donnees{"XDG_DATA_HOME", dossier.chemin("donnees")};
 };
