@@ -174,15 +174,20 @@ void afficherTexte(int16_t x, int16_t y, int16_t largeur, int16_t hauteur, const
                    CouleurPeau couleur) {
     if (!estPlace(x, y))
         return;
+    const LotDeCopies lot; // the area restored and its text through one painter
     copierZone(x, y, largeur, hauteur, x, y);
-    QImage* ecran = imageFenetre();
-    if (texte.empty() || !ecran || ecran->isNull())
+    if (texte.empty() || !peintreDuLot)
         return;
+    // The text is laid over the area as by a painter of its own, which the run's painter is
+    // again afterwards.
+    QPainter& peintre = *peintreDuLot;
+    peintre.save();
+    peintre.setCompositionMode(QPainter::CompositionMode_SourceOver);
     const QRect zone(x, y, largeur, hauteur);
-    QPainter peintre(ecran);
     peintre.setClipRect(zone);
     peintre.setPen(couleurQt(couleur));
     peintre.drawText(zone, Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(texte));
+    peintre.restore();
 }
 
 void afficherTexte(const RectPeau& zone, const std::string& texte, CouleurPeau couleur) {
@@ -346,6 +351,7 @@ void afficherPlateau() {
 }
 
 void afficherReglettes() {
+    const LotDeCopies lot;
     const int n = std::clamp<int>(partie.nbJoueurs, 0, maxJoueurs);
     for (int16_t i = 0; i < n; ++i) {
         afficherRegletteJoueur(i);

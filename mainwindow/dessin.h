@@ -22,9 +22,9 @@ QImage* imageFenetre();
 // Shows the picture on the screen at once.
 void repeindreFenetre();
 
-// While it lasts, the copies of glyphs, square images and areas (copierZone, afficherCaractere,
-// afficherCase) to the picture go through one painter: starting a painter costs far more than
-// copying one square. Nothing else may paint the picture meanwhile, nor show it; a run inside
+// While it lasts, what the functions below draw into the picture goes through one painter:
+// starting a painter costs far more than copying one square. Nothing else may paint the
+// picture meanwhile, nor show it (afficherPlateau shows it: not inside a run); a run inside
 // another adds nothing.
 class LotDeCopies {
 public:

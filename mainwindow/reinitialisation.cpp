@@ -9,17 +9,24 @@
 
 void reinitialiserPartie() {
     const ReglagesPeau& r = reglagesPeau;
-    afficherTexte(r.texte1, nomSansDossier(partie.cheminPeau), r.couleurTexte1);
-    afficherTexte(r.texte2,
-                  nomSansDossier(dicoPartie.nomDico) + "," + nomSansDossier(partie.fichierRecords),
-                  r.couleurTexte2);
-    reinitialiserEtatPartie();
-    afficherNombre(0, 3);
-    for (int16_t i = 0; i < maxJoueurs; ++i) {
-        afficherNomJoueur(i);
-        afficherScoreJoueur(i);
-        afficherRegletteJoueur(i);
+    {
+        const LotDeCopies lot;
+        afficherTexte(r.texte1, nomSansDossier(partie.cheminPeau), r.couleurTexte1);
+        afficherTexte(r.texte2,
+                      nomSansDossier(dicoPartie.nomDico) + "," +
+                          nomSansDossier(partie.fichierRecords),
+                      r.couleurTexte2);
     }
-    afficherJoueurEnCours();
+    reinitialiserEtatPartie();
+    {
+        const LotDeCopies lot;
+        afficherNombre(0, 3);
+        for (int16_t i = 0; i < maxJoueurs; ++i) {
+            afficherNomJoueur(i);
+            afficherScoreJoueur(i);
+            afficherRegletteJoueur(i);
+        }
+        afficherJoueurEnCours();
+    }
     afficherPlateau();
 }
