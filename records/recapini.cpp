@@ -14,6 +14,7 @@
 #include "records/recap.h"
 #include "records/visionneuse.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -54,10 +55,15 @@ std::string regletteEcrite(int joueur) {
     return texte;
 }
 
+// A '|' inside a field (an older binary record may hold one) would split it in two and shift
+// every field after it: it is written as a blank.
 std::string ligneHistorique(int16_t indice) {
     std::string ligne;
-    for (int16_t k = 1; k <= nbColonnesRecap; ++k)
-        ligne += texteChampRecap(k, indice) + "|";
+    for (int16_t k = 1; k <= nbColonnesRecap; ++k) {
+        std::string champ = texteChampRecap(k, indice);
+        std::replace(champ.begin(), champ.end(), '|', ' ');
+        ligne += champ + "|";
+    }
     return ligne;
 }
 

@@ -218,6 +218,17 @@ TEST_F(Recap, unCoupDeQuinzeLettresGardeToutesSesCoordonnees) {
     EXPECT_EQ(historique[0].Y[15], 1);
 }
 
+TEST_F(Recap, uneBarreDansUnChampSEcritEnBlancEtLeRecapitulatifSeRelit) {
+    jouerPartie();
+    copierChamp(historique[1].Duree, "00|01", largeurDuree);
+    copierChamp(historique[1].MotVlx, "a|b", largeurMotVlx);
+    sauver("barre.mz2");
+    ouvrir(fichier("barre.mz2"));
+    EXPECT_TRUE(fenetre.messages.empty());
+    EXPECT_EQ(texteChamp(historique[1].Duree), "00 01");
+    EXPECT_EQ(texteChamp(historique[1].MotVlx), "a b");
+}
+
 TEST_F(Recap, unRecapitulatifAbimeLaissePartieRemiseAZeroEtFichiers) {
     jouerPartie();
     const std::string octets = sauver("partie.mz2");
