@@ -165,7 +165,8 @@ public:
     // The bounds of the moves of one line, by the empty square where their first tile goes
     // (the line's empty squares counted from 0): fenetres[s][k] bounds the moves from s that
     // lay k tiles or more without earning the bonus, bonus[s] the one from s that earns it. A
-    // move through an anchor with g tiles before it starts g empty squares before the anchor's.
+    // move through an anchor with g tiles before it starts g empty squares before the anchor's,
+    // and only those squares and the moves that reach the anchor from them are bounded.
     // Beside them the line's empty squares, and for each square the first of them from it on.
     struct BornesLigne {
         int16_t fenetres[taillePlateau][maxLettres + 2];
@@ -277,6 +278,8 @@ private:
     void visiterAncres();
     void preparerBornes();
     void bornerLigne(bool vertical, int ligne, int premiere);
+    int gaucheMax(int position, int precedente) const;
+    // The anchor at position, after the anchor at precedente, in line ligne: its bounds.
     void choisirAncre(const BornesLigne& ligne, int position, int precedente);
     bool bonusAtteignable(uint32_t arc, int position) const;
     bool peutPoursuivre(int gauche) const;

@@ -11,7 +11,9 @@
 #include "engine/saisiedp.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -60,21 +62,30 @@ int16_t borne16(int64_t borne) {
                                                     std::numeric_limits<int16_t>::max()));
 }
 
-// The bounds of the moves whose first tile goes on empty square s, from premier to dernier.
-// The k tiles of a move (k at most the rack's) take consecutive empty squares from s, each one
-// that a tile of the rack may take; the word runs over the board letters touching them. A tile
-// counts its value v times its square's letter multiplier, times the word multipliers in the
-// main word and times its square's word multiplier in its cross word: v times a weight w. With
-// m the least weight of the squares, the rack's k highest values at m, and each square's best
-// tile at its weight above m, bound every arrangement. The moves that earn the bonus are
-// bounded apart; where none fits the bound is the lowest 16-bit number, and a bound past the
-// highest one is that (the totals are kept in 16 bits).
-void bornerFenetres(const LigneBornee& b, const Reglette& reglette, int premier, int dernier,
-                    DicoPartie::BornesLigne& l) {
+// The bounds of the moves whose first tile goes on empty square s, for the squares s an anchor
+// reads: tuilesMin[s] tiles at least reach that anchor (0: no anchor reads s). The k tiles of a
+// move (k at most the rack's) take consecutive empty squares from s, each one that a tile of the
+// rack may take; the word runs over the board letters touching them. A tile counts its value v
+// times its square's letter multiplier, times the word multipliers in the main word and times its
+// square's word multiplier in its cross word: v times a weight w. With m the least weight of the
+// squares, the rack's k highest values at m, and each square's best tile at its weight above m,
+// bound every arrangement. The moves that earn the bonus are bounded apart; where none fits the
+// bound is the lowest 16-bit number, and a bound past the highest one is that (the totals are
+// kept in 16 bits).
+void bornerFenetres(const LigneBornee& b, const Reglette& reglette, const uint8_t* tuilesMin,
+                    int premier, int dernier, DicoPartie::BornesLigne& l) {
     constexpr int16_t aucune = std::numeric_limits<int16_t>::min();
+    static constexpr auto rangeeVide = [] {
+        std::array<int16_t, maxLettres + 2> rangee{};
+        rangee.fill(std::numeric_limits<int16_t>::min());
+        return rangee;
+    }();
     for (int s = premier; s <= dernier; ++s) {
+        const int kMin = tuilesMin[s];
+        if (kMin == 0)
+            continue;
         int16_t* fenetres = l.fenetres[s];
-        std::fill_n(fenetres, reglette.tuiles + 2, aucune);
+        std::memcpy(fenetres, rangeeVide.data(), sizeof l.fenetres[s]);
         l.bonus[s] = aucune;
         if (b.valeurMax[s] < 0)
             continue;
@@ -92,9 +103,9 @@ void bornerFenetres(const LigneBornee& b, const Reglette& reglette, int premier,
             maxima += b.valeurMax[e];
             croises += b.croisee[e];
             ponderesCroises += b.ponderee2[e];
-            if (b.fin[e] == debut)
-                continue;
             const int k = e - s + 1;
+            if (k < kMin || b.fin[e] == debut)
+                continue;
             const int64_t m = facteur * multMin;
             const int64_t total = facteur * plateau + croises + m * reglette.meilleuresValeurs[k] +
                                   facteur * ponderes + ponderesCroises - m * maxima;
@@ -103,7 +114,7 @@ void bornerFenetres(const LigneBornee& b, const Reglette& reglette, int premier,
             else
                 fenetres[k] = borne16(total);
         }
-        for (int k = reglette.tuiles - 1; k >= 1; --k)
+        for (int k = reglette.tuiles - 1; k >= kMin; --k)
             fenetres[k] = std::max(fenetres[k], fenetres[k + 1]);
     }
 }
@@ -329,7 +340,16 @@ void DicoPartie::bornerLigne(bool vertical, int ligne, int premiere) {
             --rang;
         l.premierVide[q] = static_cast<uint8_t>(rang);
     }
-    const int premier = std::max(0, l.premierVide[ancres[premiere].position] - tuilesEnMain + 1);
+    // A move through an anchor starts at most gaucheMax empty squares before it, all of them
+    // after the previous anchor: each square is read by one anchor at most.
+    uint8_t tuilesMin[taillePlateau] = {};
+    for (int i = premiere; i < nbAncres; ++i) {
+        const int v = l.premierVide[ancres[i].position];
+        for (int g = gaucheMax(ancres[i].position, ancres[i].precedente); g >= 0; --g)
+            tuilesMin[v - g] = static_cast<uint8_t>(g + 1);
+    }
+    const int premier = l.premierVide[ancres[premiere].position] -
+                        gaucheMax(ancres[premiere].position, ancres[premiere].precedente);
     const int dernier = l.premierVide[ancres[nbAncres - 1].position];
     if (!bornesSures) {
         for (int s = premier; s <= dernier; ++s) {
@@ -341,12 +361,17 @@ void DicoPartie::bornerLigne(bool vertical, int ligne, int premiere) {
         const bool horizontal = !vertical;
         const uint32_t jouables = lettresPermises() & toutesLettres;
         LigneBornee b;
-        for (int e = 0; e < l.nbVides; ++e) {
+        // The squares the moves from premier to dernier may take.
+        const int finVides = std::min(l.nbVides, dernier + tuilesEnMain);
+        const uint8_t* carres = vueLigne;
+        for (int e = premier; e < finVides; ++e) {
             const int q = l.vides[e];
             const int r = horizontal ? ligne : q;
             const int c = horizontal ? q : ligne;
-            b.multLettre[e] = partie.multLettre[r][c];
-            b.multMot[e] = partie.multMot[r][c];
+            const int32_t multLettre = partie.multLettre[r][c];
+            const int32_t multMot = partie.multMot[r][c];
+            b.multLettre[e] = multLettre;
+            b.multMot[e] = multMot;
             int32_t valeurMax = -1;
             const uint32_t permises = masquesLigne[q] & jouables;
             const uint32_t enMain = permises & lettresEnMain;
@@ -364,21 +389,24 @@ void DicoPartie::bornerLigne(bool vertical, int ligne, int premiere) {
             }
             b.valeurMax[e] = valeurMax;
             const int32_t croise = (*scoresCourants)[ligne][q];
-            b.ponderee[e] = int64_t{valeurMax} * b.multLettre[e];
-            b.ponderee2[e] = croise == sansCroisement ? 0 : b.ponderee[e] * b.multMot[e];
-            b.croisee[e] = croise == sansCroisement ? 0 : int64_t{b.multMot[e]} * croise;
-            b.avant[e] = 0;
-            b.debut[e] = q;
-            while (estLettre(vueLigne[b.debut[e] - 1]))
-                b.avant[e] += valeurSurPlateau(vueLigne[--b.debut[e]]);
-            b.apres[e] = 0;
-            b.fin[e] = q;
-            while (estLettre(vueLigne[b.fin[e] + 1]))
-                b.apres[e] += valeurSurPlateau(vueLigne[++b.fin[e]]);
+            const int64_t ponderee = int64_t{valeurMax} * multLettre;
+            b.ponderee[e] = ponderee;
+            b.ponderee2[e] = croise == sansCroisement ? 0 : ponderee * multMot;
+            b.croisee[e] = croise == sansCroisement ? 0 : int64_t{multMot} * croise;
+            int64_t avant = 0, apres = 0;
+            int debut = q, fin = q;
+            while (estLettre(carres[debut - 1]))
+                avant += valeurSurPlateau(carres[--debut]);
+            while (estLettre(carres[fin + 1]))
+                apres += valeurSurPlateau(carres[++fin]);
+            b.avant[e] = avant;
+            b.apres[e] = apres;
+            b.debut[e] = debut;
+            b.fin[e] = fin;
         }
         const Reglette reglette{tuilesEnMain, partie.nbLettres, partie.valBonus, longueurPermise,
                                 meilleuresValeurs};
-        bornerFenetres(b, reglette, premier, dernier, l);
+        bornerFenetres(b, reglette, tuilesMin, premier, dernier, l);
     }
     for (int i = premiere; i < nbAncres; ++i) {
         choisirAncre(l, ancres[i].position, ancres[i].precedente);
@@ -386,17 +414,22 @@ void DicoPartie::bornerLigne(bool vertical, int ligne, int premiere) {
     }
 }
 
-// The anchor at position, after the anchor at precedente: the letters before it take the empty
-// squares between them, unless a letter stands just before it.
+// The most letters that may stand before the anchor at position, after the anchor at
+// precedente: the empty squares between them, none when a letter stands just before it, and
+// one tile left for the anchor.
+int DicoPartie::gaucheMax(int position, int precedente) const {
+    const int avant = estLettre(vueLigne[position - 1]) ? 0 : position - precedente - 1;
+    return std::min(avant, tuilesEnMain - 1);
+}
+
 void DicoPartie::choisirAncre(const BornesLigne& ligne, int position, int precedente) {
     bornesLigne = &ligne;
     videAncre = ligne.premierVide[position];
-    const int avant = estLettre(vueLigne[position - 1]) ? 0 : position - precedente - 1;
-    const int gaucheMax = std::min(avant, tuilesEnMain - 1);
+    const int plusGrande = gaucheMax(position, precedente);
     int16_t plusLongues = std::numeric_limits<int16_t>::min();
-    for (int g = tuilesEnMain; g > gaucheMax; --g)
-        bornesPlusLongues[g] = plusLongues;
-    for (int g = gaucheMax; g >= 0; --g) {
+    // The walk reads one entry past the longest part that fits.
+    bornesPlusLongues[plusGrande + 1] = plusLongues;
+    for (int g = plusGrande; g >= 0; --g) {
         const int s = videAncre - g;
         plusLongues = std::max({plusLongues, ligne.fenetres[s][g + 1], ligne.bonus[s]});
         bornesPlusLongues[g] = plusLongues;
