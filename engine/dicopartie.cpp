@@ -122,6 +122,7 @@ void DicoPartie::chargerDico(const std::string& nom) {
     nomDico = nom;
     arcs = std::move(nouveauxArcs);
     racine = nouvelleRacine;
+    indexerListes();
     controlesAJour = false;
     std::fill(std::begin(pileLettres), std::end(pileLettres), 0);
     sommetPile = 0;

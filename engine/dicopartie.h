@@ -42,6 +42,15 @@ inline bool dernierArc(uint32_t arc) {
     return (arc & bitDernierArc) != 0;
 }
 
+// The processors the program runs on need not count bits in one instruction, and the library's
+// call for it costs more than this.
+inline uint32_t nombreDeBits(uint32_t x) {
+    x = x - ((x >> 1) & 0x55555555u);
+    x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+    x = (x + (x >> 4)) & 0x0F0F0F0Fu;
+    return (x * 0x01010101u) >> 24;
+}
+
 // Space, comma, hyphen and apostrophe become '{', '|', '}' and '~', whose low five bits are the
 // codes 27 to 30; every other character stays.
 inline char versInterne(char c) {
@@ -123,8 +132,8 @@ public:
     int comptesReglette[nbIndices] = {};
     uint32_t lettresEnMain = 0;
     int tuilesEnMain = 0;
-    // For each edge, the codes of its list from it on (bit k for code k), so that the walk
-    // goes straight to the edges it may take: built from arcs when a search starts.
+    // For each edge, the codes of its list from it on (bit k for code k), so that a lookup or
+    // the walk goes straight to the edges it may take: built from arcs when the list is loaded.
     // Each entry beside its edge, so that the edge the walk takes lies in the memory it has just
     // read.
     struct ArcIndexe {
@@ -206,16 +215,15 @@ public:
 
     // The edge of arc's child list whose code is code, or 0.
     uint32_t arcSuivant(uint32_t arc, uint32_t code) const {
-        uint32_t i = indexFils(arc);
-        if (i == 0)
+        const uint32_t i = indexFils(arc);
+        if (i == 0 || code > codeMax || (arcsIndexes[i].codes >> code & 1) == 0)
             return 0;
-        for (;; ++i) {
-            uint32_t fils = arcs[i];
-            if (codeArc(fils) == code)
-                return fils;
-            if (dernierArc(fils))
-                return 0;
-        }
+        return arcDeCode(i, arcsIndexes[i].codes, code);
+    }
+    // The edge of code k in the list that starts at i, whose codes are codes: the lists are in
+    // ascending code order, so it comes after one edge per smaller code.
+    uint32_t arcDeCode(uint32_t i, uint32_t codes, uint32_t k) const {
+        return arcsIndexes[i + nombreDeBits(codes & ((1u << k) - 1))].arc;
     }
 
     // Board views and cross-checks (engine/plateaux.cpp).
@@ -259,10 +267,9 @@ public:
 
 private:
     void ecrireMots(uint32_t arc);
+    void indexerListes();
     void commencerRecherche();
     void terminerRecherche();
-    void indexerListes();
-    uint32_t arcDeCode(uint32_t debutListe, uint32_t codes, uint32_t code) const;
     bool peutEtendre(uint32_t arc, int position) const;
     uint32_t lettresPermises() const; // the letters the rack can lay, a blank standing for any
     uint8_t prendreLettre(uint32_t code);

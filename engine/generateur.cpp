@@ -18,15 +18,6 @@
 
 namespace {
 
-// The processors the program runs on need not count bits in one instruction, and the library's
-// call for it costs more than this.
-inline uint32_t nombreDeBits(uint32_t x) {
-    x = x - ((x >> 1) & 0x55555555u);
-    x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
-    x = (x + (x >> 4)) & 0x0F0F0F0Fu;
-    return (x * 0x01010101u) >> 24;
-}
-
 int32_t valeurEmpilee(uint8_t entree) {
     return partie.valeurs[entree > 26 ? indiceJoker : entree];
 }
@@ -124,9 +115,6 @@ void bornerFenetres(const LigneBornee& b, const Reglette& reglette, const uint8_
 // The search lays from a copy of the search rack held in ints: a store into an array of bytes
 // could alias anything, and the walk would read its tables anew after each letter taken.
 void DicoPartie::commencerRecherche() {
-    if (arcsIndexes.size() != arcs.size() || longueursListes.size() != arcs.size() ||
-        lettresListes.size() != arcs.size())
-        indexerListes();
     solutions.clear();
     partiesGauches.clear();
     etatPartiesGauches = EtatPartiesGauches::aLister;
@@ -531,12 +519,6 @@ void DicoPartie::premierCoup() {
         traiterAncre(colonne, debut - 1);
     }
     terminerRecherche();
-}
-
-// The edge of code k in the list that starts at i, whose codes are codes: the lists are in
-// ascending code order, so it comes after one edge per smaller code.
-inline uint32_t DicoPartie::arcDeCode(uint32_t i, uint32_t codes, uint32_t k) const {
-    return arcsIndexes[i + nombreDeBits(codes & ((1u << k) - 1))].arc;
 }
 
 // Whether etendreDroite(arc, position) could do anything: a word that ends there, or a next

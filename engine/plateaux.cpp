@@ -90,7 +90,7 @@ uint32_t DicoPartie::controleCroise(const uint8_t* caseVide, int32_t& score) con
     const uint8_t* suffixe = caseVide + 1;
     uint32_t masque = 0;
     for (;; ++i) {
-        const uint32_t arc = arcs[i];
+        const uint32_t arc = arcsIndexes[i].arc;
         if (finDeMot(trielookup(arc, suffixe)))
             masque |= 1u << codeArc(arc);
         if (dernierArc(arc))

@@ -183,6 +183,21 @@ TEST_F(Generateur, unMotDUneLettreNEstPasUnCoup) {
     EXPECT_THAT(coupsTrouves(), ElementsAre("H8 AB 3", "8H AB 3"));
 }
 
+// The search's edge index is made from the list that is loaded, even when the one it replaces
+// has as many edges.
+TEST_F(Generateur, uneListeDeMemeTailleChargeeApresUneRechercheEstCelleQuiCherche) {
+    charger("ab\n");
+    poserLettre(dicoPartie, 8, 8, 'A');
+    chercherCoups("B");
+    EXPECT_THAT(coupsTrouves(), ElementsAre("H8 AB 3", "8H AB 3"));
+    const size_t arcs = dicoPartie.arcs.size();
+    compilerListe("ac\n", "ac.dat");
+    dicoPartie.chargerDico("ac.dat");
+    ASSERT_EQ(dicoPartie.arcs.size(), arcs);
+    chercherCoups("BC");
+    EXPECT_THAT(coupsTrouves(), ElementsAre("H8 AC 4", "8H AC 4"));
+}
+
 TEST_F(Generateur, rienNeTouchantLePlateauLaRechercheNeTrouveRien) {
     charger("ab\nzz\n");
     poserLettre(dicoPartie, 8, 8, 'A');
