@@ -81,11 +81,13 @@ void bornerFenetres(const LigneBornee& b, const Reglette& reglette, const uint8_
         if (b.valeurMax[s] < 0)
             continue;
         const int debut = b.debut[s];
+        const int finPermise = debut + reglette.longueurPermise - 1; // the word's last square
+        const int finFenetres = std::min(l.nbVides, s + reglette.tuiles);
         int64_t plateau = b.avant[s]; // the board letters of the word
         int64_t facteur = 1, croises = 0, ponderes = 0, ponderesCroises = 0, maxima = 0;
         int64_t multMin = std::numeric_limits<int32_t>::max();
-        for (int e = s; e < l.nbVides && e - s < reglette.tuiles; ++e) {
-            if (b.valeurMax[e] < 0 || b.fin[e] - debut + 1 > reglette.longueurPermise)
+        for (int e = s; e < finFenetres; ++e) {
+            if (b.valeurMax[e] < 0 || b.fin[e] > finPermise)
                 break;
             plateau += b.apres[e];
             facteur *= b.multMot[e];
