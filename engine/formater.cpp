@@ -54,6 +54,9 @@ std::optional<std::vector<std::string>> lireConversions(std::string_view format)
 } // namespace
 
 std::string formatUtilisable(const std::string& formatFrancais, const std::string& traduction) {
+    // Untranslated, as most texts are: either way the French format.
+    if (traduction == formatFrancais)
+        return formatFrancais;
     const auto francaises = lireConversions(formatFrancais);
     const auto traduites = lireConversions(traduction);
     return francaises && traduites && *francaises == *traduites ? traduction : formatFrancais;

@@ -182,18 +182,17 @@ uint8_t DicoPartie::prendreLettre(uint32_t k) {
     return entree;
 }
 
+// A blank's count is that of the joker's index, whose bit lettresEnMain never holds.
 void DicoPartie::retirerLettre(uint8_t entree) {
-    if (entree > 26)
-        --comptesReglette[indiceJoker];
-    else if (--comptesReglette[entree] == 0)
-        lettresEnMain &= ~(1u << entree);
+    const int k = entree > 26 ? indiceJoker : entree;
+    if (--comptesReglette[k] == 0)
+        lettresEnMain &= ~(1u << k);
 }
 
 void DicoPartie::rendreLettre(uint8_t entree) {
-    if (entree > 26)
-        ++comptesReglette[indiceJoker];
-    else if (comptesReglette[entree]++ == 0)
-        lettresEnMain |= 1u << entree;
+    const int k = entree > 26 ? indiceJoker : entree;
+    ++comptesReglette[k];
+    lettresEnMain |= (1u << k) & toutesLettres;
 }
 
 // The search keeps the moves tied with the best in the order it met them; they go back to the
