@@ -127,6 +127,11 @@ public:
     const uint8_t* vueLigne = nullptr;
     ScoresCroises* scoresCourants = nullptr;
     int longueurPermise = 0; // longest word the current player's strength may record
+    // The current line's cross scores and multipliers: square q's at q times pasLigne.
+    const int32_t* scoresLigne = nullptr;
+    const int16_t* multLettreLigne = nullptr;
+    const int16_t* multMotLigne = nullptr;
+    int pasLigne = 1;
     // The search rack while the search runs: counts by letter index, the letters it holds
     // (bit k for index k), and its size, of which sommetPile letters are laid.
     int comptesReglette[nbIndices] = {};
@@ -261,9 +266,9 @@ public:
     // The letters before the anchor, at most limite of them, each prefix extended to the right.
     void partieGauche(uint32_t arc, int limite);
     void etendreDroite(uint32_t arc, int position);
-    // Scores the letters of pileLettres laid on line ligne so that the word ends just before
-    // apres, and keeps the move when it reaches the best score.
-    void enregistrerCoup(Vue& vue, ScoresCroises& scores, int ligne, int apres);
+    // Scores the letters of pileLettres laid on the current line so that the word ends just
+    // before apres, and keeps the move when it reaches the best score.
+    void enregistrerCoup(int apres);
 
 private:
     void ecrireMots(uint32_t arc);

@@ -281,6 +281,12 @@ void DicoPartie::choisirLigne(int ligne) {
     ligneCourante = static_cast<uint32_t>(ligne);
     masquesLigne = (*masquesCourants)[ligne];
     vueLigne = (*vueCourante)[ligne];
+    scoresLigne = (*scoresCourants)[ligne];
+    // Square q of the line is (ligne, q) in the horizontal view, (q, ligne) in the vertical one.
+    const bool horizontal = vueCourante == &plateauH;
+    multLettreLigne = horizontal ? &partie.multLettre[ligne][0] : &partie.multLettre[0][ligne];
+    multMotLigne = horizontal ? &partie.multMot[ligne][0] : &partie.multMot[0][ligne];
+    pasLigne = horizontal ? 1 : taillePlateau;
 }
 
 // The anchors of one view, in the order of discovery: lines from the first, anchors along the
@@ -493,17 +499,13 @@ void DicoPartie::traiterAncre(int ancre, int ancrePrecedente) {
 // an anchor. They never leave the board.
 void DicoPartie::premierCoup() {
     commencerRecherche();
-    masquesCourants = &masquesH;
-    vueCourante = &plateauH;
-    scoresCourants = &scoresCroisesH;
+    choisirVue(false);
     const int n = dimensionPlateau();
     const int ligne = partie.caseDepart.ligne;
     const int colonne = partie.caseDepart.colonne;
     if (ligne >= 1 && ligne <= n && colonne >= 1 && colonne <= n) {
-        ligneCourante = static_cast<uint32_t>(ligne);
+        choisirLigne(ligne);
         colonneAncre = static_cast<uint32_t>(colonne);
-        masquesLigne = masquesH[ligne];
-        vueLigne = plateauH[ligne];
         int debut = colonne;
         if (estLettre(vueLigne[colonne - 1])) {
             while (estLettre(vueLigne[debut - 1]))
@@ -645,7 +647,7 @@ void DicoPartie::etendreDroite(uint32_t arc, int position) {
         return;
     }
     if (finDeMot(arc))
-        enregistrerCoup(*vueCourante, *scoresCourants, static_cast<int>(ligneCourante), position);
+        enregistrerCoup(position);
     if (i == 0 || (sommetPile < tuilesEnMain && !peutPoser(arc, position)))
         return;
     const uint32_t codes = arcsIndexes[i].codes;
@@ -668,11 +670,12 @@ void DicoPartie::etendreDroite(uint32_t arc, int position) {
 // The sums run in unsigned 32-bit arithmetic, which wraps without fault whatever the skin's
 // values and multipliers; the low 16 bits are the exact total's, which is stored as a 16-bit
 // number.
-void DicoPartie::enregistrerCoup(Vue& vue, ScoresCroises& scores, int ligne, int apres) {
+void DicoPartie::enregistrerCoup(int apres) {
     if (sommetPile == 0)
         return;
-    const bool horizontal = &vue == &plateauH;
-    const uint8_t* carres = vue[ligne];
+    const bool horizontal = vueCourante == &plateauH;
+    const int ligne = static_cast<int>(ligneCourante);
+    const uint8_t* carres = vueLigne;
     uint32_t principal = 0;
     uint32_t croise = 0;
     uint32_t facteur = 1;
@@ -686,13 +689,11 @@ void DicoPartie::enregistrerCoup(Vue& vue, ScoresCroises& scores, int ligne, int
         }
         if (k == 0)
             break;
-        const int r = horizontal ? ligne : q;
-        const int c = horizontal ? q : ligne;
         const uint32_t v = static_cast<uint32_t>(valeurEmpilee(pileLettres[k--])) *
-                           static_cast<uint32_t>(partie.multLettre[r][c]);
-        const uint32_t multMot = static_cast<uint32_t>(partie.multMot[r][c]);
-        if (scores[ligne][q] != sansCroisement)
-            croise += multMot * (static_cast<uint32_t>(scores[ligne][q]) + v);
+                           static_cast<uint32_t>(multLettreLigne[q * pasLigne]);
+        const auto multMot = static_cast<uint32_t>(multMotLigne[q * pasLigne]);
+        if (scoresLigne[q] != sansCroisement)
+            croise += multMot * (static_cast<uint32_t>(scoresLigne[q]) + v);
         principal += v;
         facteur *= multMot;
         ++tuiles;
