@@ -448,11 +448,12 @@ bool DicoPartie::bonusAtteignable(uint32_t arc, int position) const {
            (tuilesEnMain != partie.nbLettres || (lettresEnMain & ~lettresListes[i]) == 0);
 }
 
-// Whether a move with gauche tiles before the anchor may reach the best score.
-inline bool DicoPartie::peutPoursuivre(int gauche) const {
+// Whether a move with gauche tiles before the anchor may reach the best score; bonus tells
+// whether it may still earn the bonus.
+inline bool DicoPartie::peutPoursuivre(int gauche, bool bonus) const {
     const int s = videAncre - gauche;
     return bornesLigne->fenetres[s][gauche + 1] >= goodMove.meilleurScore ||
-           bornesLigne->bonus[s] >= goodMove.meilleurScore;
+           (bonus && bornesLigne->bonus[s] >= goodMove.meilleurScore);
 }
 
 // Whether laying one more tile at position, after arc, may lead to a move that reaches the best
@@ -583,9 +584,13 @@ bool DicoPartie::listerPartiesGauches(uint32_t arc, int limite) {
         return false;
     const uint32_t i = indexFils(arc);
     const size_t rang = partiesGauches.size();
+    // The bonus needs the words from the part to hold every letter left in the rack.
+    const bool bonus =
+        sommetPile >= partie.nbLettres ||
+        (i != 0 && (tuilesEnMain != partie.nbLettres || (lettresEnMain & ~lettresListes[i]) == 0));
     partiesGauches.push_back({arc & ~bitFinDeMot,
                               i == 0 ? 0 : arcsIndexes[i].codes & lettresPermises(),
-                              pileLettres[sommetPile], static_cast<uint8_t>(sommetPile), 0});
+                              pileLettres[sommetPile], static_cast<uint8_t>(sommetPile), bonus, 0});
     const auto finir = [&] {
         partiesGauches[rang].fin = static_cast<uint32_t>(partiesGauches.size());
         return true;
@@ -619,7 +624,7 @@ void DicoPartie::parcourirPartiesGauches(int limite) {
                    ? g.fin
                    : rang + 1;
         chemin[g.longueur] = g.entree;
-        if ((g.suivants & masque) == 0 || !peutPoursuivre(g.longueur))
+        if ((g.suivants & masque) == 0 || !peutPoursuivre(g.longueur, g.bonus))
             continue;
         gaucheCourante = g.longueur;
         for (int d = 1; d <= g.longueur; ++d) {
