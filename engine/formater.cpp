@@ -54,6 +54,9 @@ std::optional<std::vector<std::string>> lireConversions(std::string_view format)
 } // namespace
 
 std::string formatUtilisable(const std::string& formatFrancais, const std::string& traduction) {
+    // No translation, or one that changes nothing: the French format either way.
+    if (traduction == formatFrancais)
+        return formatFrancais;
     const auto francaises = lireConversions(formatFrancais);
     const auto traduites = lireConversions(traduction);
     return francaises && traduites && *francaises == *traduites ? traduction : formatFrancais;
