@@ -54,7 +54,7 @@ std::optional<std::vector<std::string>> lireConversions(std::string_view format)
 } // namespace
 
 std::string formatUtilisable(const std::string& formatFrancais, const std::string& traduction) {
-    // Untranslated, as most texts are: either way the French format.
+    // No translation, or one that changes nothing: the French format either way.
     if (traduction == formatFrancais)
         return formatFrancais;
     const auto francaises = lireConversions(formatFrancais);

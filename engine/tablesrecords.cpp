@@ -195,7 +195,11 @@ std::pair<VersionFichier, VersionFichier>& versionsConnues() {
 }
 
 std::pair<VersionFichier, VersionFichier> versionsActuelles() {
-    return {versionFichier(premierChemin()), versionFichier(cheminSauve())};
+    const std::string premier = premierChemin();
+    const std::string sauve = cheminSauve();
+    const VersionFichier version = versionFichier(premier);
+    // Without the current directory both are the one file: it is looked at once.
+    return {version, sauve == premier ? version : versionFichier(sauve)};
 }
 
 // ---- Insertion
@@ -207,12 +211,17 @@ template <class Rangee> int16_t valeurDe(const Rangee& r) {
         return r.score;
 }
 
-// Before the first row that scores less; rows of equal score keep their order. False when
-// every row scores as much or more.
+// The first row that scores less: rows of equal score keep their order. The end when every
+// row scores as much or more.
+template <class Rangee> Rangee* placeDe(Rangee (&table)[nbLignes], const Rangee& nouvelle) {
+    return std::find_if(std::begin(table), std::end(table),
+                        [&](const Rangee& r) { return valeurDe(r) < valeurDe(nouvelle); });
+}
+
+// False when the row does not enter.
 template <class Rangee> bool insererRangee(Rangee (&table)[nbLignes], const Rangee& nouvelle) {
     Rangee* const fin = std::end(table);
-    Rangee* const place = std::find_if(
-        std::begin(table), fin, [&](const Rangee& r) { return valeurDe(r) < valeurDe(nouvelle); });
+    Rangee* const place = placeDe(table, nouvelle);
     if (place == fin)
         return false;
     std::move_backward(place, fin - 1, fin);
@@ -220,14 +229,22 @@ template <class Rangee> bool insererRangee(Rangee (&table)[nbLignes], const Rang
     return true;
 }
 
+// Whether another instance has written the file since its rows were read.
+bool aRelire(const TablesRecords& t) {
+    return t.etat == EtatRecords::aJour && versionsActuelles() != versionsConnues();
+}
+
 // Another instance may have written the file since it was read: under the lock of its folders,
 // its rows are read again before the new one goes in, so that every instance's rows survive.
 // Rows that could not be written stay while no one else writes the file.
 template <class Rangee>
 void inserer(TablesRecords& t, Rangee (&table)[nbLignes], const Rangee& nouvelle) {
+    // Most rows enter no table: with nothing to read again, the locks would change nothing.
+    if (placeDe(table, nouvelle) == std::end(table) && !aRelire(t))
+        return;
     const VerrouEcriture premier(premierChemin());
     const VerrouEcriture sauve(cheminSauve());
-    if (t.etat == EtatRecords::aJour && versionsActuelles() != versionsConnues())
+    if (aRelire(t))
         t.chargerRecords();
     if (insererRangee(table, nouvelle))
         t.sauverRecords();

@@ -430,6 +430,28 @@ TEST_F(Tables, deuxInstancesGardentChacuneLeursRecords) {
     EXPECT_EQ(tables().coupsHumains[1].score, 40);
 }
 
+TEST_F(Tables, rangeeQuiNEntrePasIciLitQuandMemeLeFichierDUneAutreInstance) {
+    // The other instance writes rows that all score 0. Row 20 scores 1 here: a move of 1
+    // enters no table of this one, but enters the file's once it is read again.
+    initRecords("pb.bst");
+    placerJoueur(0, "Zoé", niveauHumain, 0);
+    const pid_t autre = ::fork();
+    if (autre == 0) {
+        for (RecordCoup& r : tables().coupsHumains)
+            r.score = 0;
+        tables().sauverRecords();
+        ::_exit(0);
+    }
+    int etat = 0;
+    ASSERT_EQ(::waitpid(autre, &etat, 0), autre);
+    tables().noterRecordCoup(1, "MOT");
+    const auto lignes = lignesDe(lireOctets(fichier()));
+    EXPECT_EQ((std::vector<std::string>{lignes[241], lignes[245]}),
+              (std::vector<std::string>{"1", "0"}));
+    EXPECT_EQ(tables().coupsHumains[0].score, 1);
+    EXPECT_EQ(tables().coupsHumains[1].score, 0);
+}
+
 TEST_F(Tables, ecritureRateeLaisseLeFichierIntact) {
     initRecords("pb.bst");
     placerJoueur(0, "Zoé", niveauHumain, 0);
