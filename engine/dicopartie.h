@@ -12,6 +12,7 @@
 
 class solution;
 
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -42,14 +43,15 @@ inline bool dernierArc(uint32_t arc) {
     return (arc & bitDernierArc) != 0;
 }
 
-// The processors the program runs on need not count bits in one instruction, and the library's
-// call for it costs more than this.
-inline uint32_t nombreDeBits(uint32_t x) {
-    x = x - ((x >> 1) & 0x55555555u);
-    x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
-    x = (x + (x >> 4)) & 0x0F0F0F0Fu;
-    return (x * 0x01010101u) >> 24;
-}
+// The walk counts bits at every edge it takes. The processors the program must run on need not
+// do that in one instruction, and the library's call for it costs more than the arithmetic:
+// the functions that walk the lists are made twice, and the one for the processor is chosen
+// when the program starts.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define MOZALIK_COMPTE_BITS __attribute__((target_clones("popcnt", "default")))
+#else
+#define MOZALIK_COMPTE_BITS
+#endif
 
 // Space, comma, hyphen and apostrophe become '{', '|', '}' and '~', whose low five bits are the
 // codes 27 to 30; every other character stays.
@@ -229,7 +231,7 @@ public:
     // The edge of code k in the list that starts at i, whose codes are codes: the lists are in
     // ascending code order, so it comes after one edge per smaller code.
     uint32_t arcDeCode(uint32_t i, uint32_t codes, uint32_t k) const {
-        return arcsIndexes[i + nombreDeBits(codes & ((1u << k) - 1))].arc;
+        return arcsIndexes[i + static_cast<uint32_t>(std::popcount(codes & ((1u << k) - 1)))].arc;
     }
 
     // Board views and cross-checks (engine/plateaux.cpp).

@@ -537,7 +537,7 @@ inline bool DicoPartie::peutEtendre(uint32_t arc, int position) const {
 }
 
 // The letters of a list are tried in ascending code order, the list's own order.
-void DicoPartie::partieGauche(uint32_t arc, int limite) {
+MOZALIK_COMPTE_BITS void DicoPartie::partieGauche(uint32_t arc, int limite) {
     if (arc == racine && sommetPile == 0 && partiesGauchesListees()) {
         parcourirPartiesGauches(limite);
         return;
@@ -579,7 +579,7 @@ bool DicoPartie::partiesGauchesListees() {
 
 // The walk of partieGauche, with each letter before the anchor listed instead of extended;
 // false as soon as the list would pass its capacity.
-bool DicoPartie::listerPartiesGauches(uint32_t arc, int limite) {
+MOZALIK_COMPTE_BITS bool DicoPartie::listerPartiesGauches(uint32_t arc, int limite) {
     if (partiesGauches.size() == capacitePartiesGauches)
         return false;
     const uint32_t i = indexFils(arc);
@@ -639,7 +639,7 @@ void DicoPartie::parcourirPartiesGauches(int limite) {
     }
 }
 
-void DicoPartie::etendreDroite(uint32_t arc, int position) {
+MOZALIK_COMPTE_BITS void DicoPartie::etendreDroite(uint32_t arc, int position) {
     const uint8_t carre = vueLigne[position];
     const uint32_t i = indexFils(arc);
     if (estLettre(carre)) {
