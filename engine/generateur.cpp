@@ -24,19 +24,17 @@ int32_t valeurEmpilee(uint8_t entree) {
 
 // What the bounds read of one line of a view, by its empty squares e: the most a tile the
 // rack can lay there is worth (-1: none), weighed by the letter multiplier and, when a word
-// crosses it, by the word multiplier too; the cross score weighed; the board letters that touch
-// it before and after, their values and where they end.
+// crosses it, by the word multiplier too; the board letters that touch it before and after,
+// their values and where they end.
 struct LigneBornee {
     int32_t valeurMax[taillePlateau];
     int32_t multLettre[taillePlateau];
     int32_t multMot[taillePlateau];
-    int64_t ponderee[taillePlateau];  // valeurMax times the letter multiplier
-    int64_t ponderee2[taillePlateau]; // that times the word multiplier where a word crosses
-    int64_t croisee[taillePlateau];   // the word multiplier times the cross score, or 0
+    int64_t principal[taillePlateau]; // in the main word: the best tile weighed, the letters after
+    int64_t croise[taillePlateau];    // the cross word weighed by the word multiplier, or 0
     int64_t avant[taillePlateau];     // the board letters just before it
-    int64_t apres[taillePlateau];     // the board letters just after it
     int debut[taillePlateau];         // the first of those before it, or it
-    int fin[taillePlateau];           // the last of those after it, or it
+    int fin[taillePlateau];           // the last of the board letters just after it, or it
 };
 
 // What the bounds read of the search rack.
@@ -83,25 +81,24 @@ void bornerFenetres(const LigneBornee& b, const Reglette& reglette, const uint8_
         const int debut = b.debut[s];
         const int finPermise = debut + reglette.longueurPermise - 1; // the word's last square
         const int finFenetres = std::min(l.nbVides, s + reglette.tuiles);
-        int64_t plateau = b.avant[s]; // the board letters of the word
-        int64_t facteur = 1, croises = 0, ponderes = 0, ponderesCroises = 0, maxima = 0;
+        // A word multiplier past the plafond makes every bound the highest one anyway.
+        constexpr int64_t plafond = int64_t{1} << 24;
+        int64_t principal = b.avant[s], croise = 0, facteur = 1, maxima = 0;
         int64_t multMin = std::numeric_limits<int32_t>::max();
         for (int e = s; e < finFenetres; ++e) {
             if (b.valeurMax[e] < 0 || b.fin[e] > finPermise)
                 break;
-            plateau += b.apres[e];
-            facteur *= b.multMot[e];
+            principal += b.principal[e];
+            croise += b.croise[e];
+            facteur = std::min(facteur * b.multMot[e], plafond);
             multMin = std::min<int64_t>(multMin, b.multLettre[e]);
-            ponderes += b.ponderee[e];
             maxima += b.valeurMax[e];
-            croises += b.croisee[e];
-            ponderesCroises += b.ponderee2[e];
             const int k = e - s + 1;
             if (k < kMin || b.fin[e] == debut)
                 continue;
             const int64_t m = facteur * multMin;
-            const int64_t total = facteur * plateau + croises + m * reglette.meilleuresValeurs[k] +
-                                  facteur * ponderes + ponderesCroises - m * maxima;
+            const int64_t total =
+                facteur * principal + croise + m * (reglette.meilleuresValeurs[k] - maxima);
             if (k == reglette.tuilesBonus)
                 l.bonus[s] = borne16(total + reglette.bonus);
             else
@@ -383,19 +380,18 @@ void DicoPartie::bornerLigne(bool vertical, int ligne, int premiere) {
                         std::max<int32_t>(valeurMax, partie.valeurs[std::countr_zero(lettres)]);
             }
             b.valeurMax[e] = valeurMax;
-            const int32_t croise = (*scoresCourants)[ligne][q];
+            const int32_t croise = scoresLigne[q];
             const int64_t ponderee = int64_t{valeurMax} * multLettre;
-            b.ponderee[e] = ponderee;
-            b.ponderee2[e] = croise == sansCroisement ? 0 : ponderee * multMot;
-            b.croisee[e] = croise == sansCroisement ? 0 : int64_t{multMot} * croise;
+            b.croise[e] =
+                croise == sansCroisement ? 0 : int64_t{multMot} * croise + ponderee * multMot;
             int64_t avant = 0, apres = 0;
             int debut = q, fin = q;
             while (estLettre(carres[debut - 1]))
                 avant += valeurSurPlateau(carres[--debut]);
             while (estLettre(carres[fin + 1]))
                 apres += valeurSurPlateau(carres[++fin]);
+            b.principal[e] = ponderee + apres;
             b.avant[e] = avant;
-            b.apres[e] = apres;
             b.debut[e] = debut;
             b.fin[e] = fin;
         }
