@@ -322,16 +322,15 @@ void DicoPartie::bornerLigne(bool vertical, int ligne, int premiere) {
     choisirLigne(ligne);
     BornesLigne& l = bornesLignes[vertical][ligne];
     const int n = dimensionPlateau();
-    l.nbVides = 0;
-    for (int q = 1; q <= n; ++q)
+    // The first empty square from q on is the one after those before q.
+    int vides = 0;
+    for (int q = 1; q <= n; ++q) {
+        l.premierVide[q] = static_cast<uint8_t>(vides);
         if (!estLettre(vueLigne[q]))
-            l.vides[l.nbVides++] = static_cast<uint8_t>(q);
-    int rang = l.nbVides;
-    for (int q = n + 1; q >= 1; --q) {
-        if (q <= n && !estLettre(vueLigne[q]))
-            --rang;
-        l.premierVide[q] = static_cast<uint8_t>(rang);
+            l.vides[vides++] = static_cast<uint8_t>(q);
     }
+    l.premierVide[n + 1] = static_cast<uint8_t>(vides);
+    l.nbVides = vides;
     // A move through an anchor starts at most gaucheMax empty squares before it, all of them
     // after the previous anchor: each square is read by one anchor at most.
     uint8_t tuilesMin[taillePlateau] = {};
