@@ -158,7 +158,6 @@ public:
         uint32_t suivants; // the codes that may follow it and that the rack can still lay
         uint8_t entree;    // its last letter as stacked (0 for the empty part)
         uint8_t longueur;
-        bool bonus;   // whether a move from it may still lay the whole rack
         uint32_t fin; // index past the parts that extend it: an anchor with no room goes there
     };
     // In the order of the walk, each part followed by its longer parts up to fin.
@@ -297,7 +296,8 @@ private:
     // The anchor at position, after the anchor at precedente, in line ligne: its bounds.
     void choisirAncre(const BornesLigne& ligne, int position, int precedente);
     bool bonusAtteignable(uint32_t arc, int position) const;
-    bool peutPoursuivre(int gauche, bool bonus = true) const;
+    bool peutPoursuivre(int gauche) const;
+    bool peutPoursuivre(const PartieGauche& g, const uint8_t* chemin) const;
     bool peutPoser(uint32_t arc, int position) const;
     void retenirMeilleurCoup(const solution& s);
 };

@@ -443,12 +443,28 @@ bool DicoPartie::bonusAtteignable(uint32_t arc, int position) const {
            (tuilesEnMain != partie.nbLettres || (lettresEnMain & ~lettresListes[i]) == 0);
 }
 
-// Whether a move with gauche tiles before the anchor may reach the best score; bonus tells
-// whether it may still earn the bonus.
-inline bool DicoPartie::peutPoursuivre(int gauche, bool bonus) const {
+// Whether a move with gauche tiles before the anchor may reach the best score.
+inline bool DicoPartie::peutPoursuivre(int gauche) const {
     const int s = videAncre - gauche;
     return bornesLigne->fenetres[s][gauche + 1] >= goodMove.meilleurScore ||
-           (bonus && bornesLigne->bonus[s] >= goodMove.meilleurScore);
+           bornesLigne->bonus[s] >= goodMove.meilleurScore;
+}
+
+// The same for a listed part, whose letters chemin holds and are not laid yet: for the bonus,
+// the words from it must hold every letter of the rack but those of the part.
+inline bool DicoPartie::peutPoursuivre(const PartieGauche& g, const uint8_t* chemin) const {
+    const int s = videAncre - g.longueur;
+    if (bornesLigne->fenetres[s][g.longueur + 1] >= goodMove.meilleurScore)
+        return true;
+    if (bornesLigne->bonus[s] < goodMove.meilleurScore)
+        return false;
+    if (tuilesEnMain != partie.nbLettres || g.longueur >= partie.nbLettres)
+        return true;
+    // A blank counts as the letter it stands for: the test is only the weaker for it.
+    uint32_t lettresPartie = 0;
+    for (int d = 1; d <= g.longueur; ++d)
+        lettresPartie |= 1u << (chemin[d] & masqueCode);
+    return (lettresEnMain & ~lettresPartie & ~lettresListes[indexFils(g.arc)]) == 0;
 }
 
 // Whether laying one more tile at position, after arc, may lead to a move that reaches the best
@@ -579,13 +595,9 @@ MOZALIK_COMPTE_BITS bool DicoPartie::listerPartiesGauches(uint32_t arc, int limi
         return false;
     const uint32_t i = indexFils(arc);
     const size_t rang = partiesGauches.size();
-    // The bonus needs the words from the part to hold every letter left in the rack.
-    const bool bonus =
-        sommetPile >= partie.nbLettres ||
-        (i != 0 && (tuilesEnMain != partie.nbLettres || (lettresEnMain & ~lettresListes[i]) == 0));
     partiesGauches.push_back({arc & ~bitFinDeMot,
                               i == 0 ? 0 : arcsIndexes[i].codes & lettresPermises(),
-                              pileLettres[sommetPile], static_cast<uint8_t>(sommetPile), bonus, 0});
+                              pileLettres[sommetPile], static_cast<uint8_t>(sommetPile), 0});
     const auto finir = [&] {
         partiesGauches[rang].fin = static_cast<uint32_t>(partiesGauches.size());
         return true;
@@ -619,7 +631,7 @@ void DicoPartie::parcourirPartiesGauches(int limite) {
                    ? g.fin
                    : rang + 1;
         chemin[g.longueur] = g.entree;
-        if ((g.suivants & masque) == 0 || !peutPoursuivre(g.longueur, g.bonus))
+        if ((g.suivants & masque) == 0 || !peutPoursuivre(g, chemin))
             continue;
         gaucheCourante = g.longueur;
         for (int d = 1; d <= g.longueur; ++d) {
