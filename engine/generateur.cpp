@@ -182,8 +182,8 @@ uint8_t DicoPartie::prendreLettre(uint32_t k) {
 // A blank's count is that of the joker's index, whose bit lettresEnMain never holds.
 void DicoPartie::retirerLettre(uint8_t entree) {
     const int k = entree > 26 ? indiceJoker : entree;
-    if (--comptesReglette[k] == 0)
-        lettresEnMain &= ~(1u << k);
+    // Without a branch: whether the count falls to 0 cannot be foreseen.
+    lettresEnMain &= ~(static_cast<uint32_t>(--comptesReglette[k] == 0) << k);
 }
 
 void DicoPartie::rendreLettre(uint8_t entree) {
