@@ -7,7 +7,9 @@
 # into build-base/, the working tree into build-bench/, both with their benchmarks. The two
 # programs then run one after the other ROUNDS times (5); for each benchmark the median over the
 # rounds of its median search (mediane_ms; the CPU time for the test-mode game) is printed for
-# both, with their ratio, the spread and the machine's load. CPU=N pins both to processor N.
+# both, with their ratio, the spread and the machine's load, then the ratio of the fastest rounds:
+# on a shared machine a round may run at two speeds, and the fastest is the least disturbed.
+# CPU=N pins both to processor N.
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 base=${1:-9a71fd6}
@@ -45,5 +47,5 @@ for nom, m in mesures.items():
     memoire = f"  mémoire ≤ {max(m['memoire']):.0f} Kio" if m["memoire"] else ""
     print(f"{nom:22s} avant {avant:.4f} [{min(m['avant']):.4f}-{max(m['avant']):.4f}]"
           f"  après {apres:.4f} [{min(m['après']):.4f}-{max(m['après']):.4f}]"
-          f"  ×{avant / apres:.2f}{memoire}")
+          f"  ×{avant / apres:.2f}  au plus vite ×{min(m['avant']) / min(m['après']):.2f}{memoire}")
 FIN
