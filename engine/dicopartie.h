@@ -46,8 +46,9 @@ inline bool dernierArc(uint32_t arc) {
 // The walk counts bits at every edge it takes. The processors the program must run on need not
 // do that in one instruction, and the library's call for it costs more than the arithmetic:
 // the functions that walk the lists are made twice, and the one for the processor is chosen
-// when the program starts.
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// when the program starts. Only with g++, which builds the program: clang would want the
+// attribute on each function's first declaration.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 #define MOZALIK_COMPTE_BITS __attribute__((target_clones("popcnt", "default")))
 #else
 #define MOZALIK_COMPTE_BITS

@@ -75,7 +75,7 @@ void DicoPartie::assurerControles() {
 // A letter may go on the square exactly when the letters before it, the letter and the letters
 // after it make a word of the list. The line's border squares are empty, so both walks stop
 // inside it.
-MOZALIK_COMPTE_BITS uint32_t DicoPartie::controleCroise(const uint8_t* caseVide,
+uint32_t DicoPartie::controleCroise(const uint8_t* caseVide,
                                                         int32_t& score) const {
     score = 0;
     const uint8_t* debut = caseVide;
@@ -102,7 +102,7 @@ MOZALIK_COMPTE_BITS uint32_t DicoPartie::controleCroise(const uint8_t* caseVide,
     return masque;
 }
 
-MOZALIK_COMPTE_BITS uint32_t DicoPartie::trielookup(uint32_t arc, const uint8_t* texte) const {
+uint32_t DicoPartie::trielookup(uint32_t arc, const uint8_t* texte) const {
     for (; *texte != 0 && arc != 0; ++texte)
         arc = arcSuivant(arc, *texte & masqueCode);
     return arc;
