@@ -75,8 +75,7 @@ void DicoPartie::assurerControles() {
 // A letter may go on the square exactly when the letters before it, the letter and the letters
 // after it make a word of the list. The line's border squares are empty, so both walks stop
 // inside it.
-uint32_t DicoPartie::controleCroise(const uint8_t* caseVide,
-                                                        int32_t& score) const {
+uint32_t DicoPartie::controleCroise(const uint8_t* caseVide, int32_t& score) const {
     score = 0;
     const uint8_t* debut = caseVide;
     while (estLettre(debut[-1])) {
