@@ -349,7 +349,6 @@ void DicoPartie::bornerLigne(bool vertical, int ligne, int premiere) {
             l.bonus[s] = std::numeric_limits<int16_t>::max();
         }
     } else {
-        const bool horizontal = !vertical;
         const uint32_t jouables = lettresPermises() & toutesLettres;
         LigneBornee b;
         // The squares the moves from premier to dernier may take.
@@ -357,10 +356,8 @@ void DicoPartie::bornerLigne(bool vertical, int ligne, int premiere) {
         const uint8_t* carres = vueLigne;
         for (int e = premier; e < finVides; ++e) {
             const int q = l.vides[e];
-            const int r = horizontal ? ligne : q;
-            const int c = horizontal ? q : ligne;
-            const int32_t multLettre = partie.multLettre[r][c];
-            const int32_t multMot = partie.multMot[r][c];
+            const int32_t multLettre = multLettreLigne[q * pasLigne];
+            const int32_t multMot = multMotLigne[q * pasLigne];
             b.multLettre[e] = multLettre;
             b.multMot[e] = multMot;
             int32_t valeurMax = -1;
