@@ -1,7 +1,7 @@
 #include "dialogs/affdistrib.h"
 
-#include "dialogs/outilsfenetre.h"
-#include "mainwindow/executer.h"
+#include "commun/executer.h"
+#include "commun/outilsfenetre.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "dialogs/apropos.h"
 
-#include "dialogs/outilsfenetre.h"
+#include "commun/outilsfenetre.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -1,13 +1,13 @@
 #include "dialogs/existe.h"
 
-#include "dialogs/outilsfenetre.h"
+#include "commun/outilsfenetre.h"
 
+#include "commun/executer.h"
+#include "commun/saisiemajuscules.h"
 #include "engine/dicopartie.h"
 #include "engine/ihm.h"
 #include "engine/motexiste.h"
 #include "engine/traduire.h"
-#include "mainwindow/executer.h"
-#include "mainwindow/saisiemajuscules.h"
 
 #include <QHBoxLayout>
 

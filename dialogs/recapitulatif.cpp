@@ -1,7 +1,7 @@
 #include "dialogs/recapitulatif.h"
 
+#include "commun/executer.h"
 #include "engine/historique.h"
-#include "mainwindow/executer.h"
 #include "records/colonnesrecap.h"
 
 #include <QVBoxLayout>

@@ -1,10 +1,10 @@
 #include "dialogs/stat.h"
 
-#include "dialogs/outilsfenetre.h"
+#include "commun/outilsfenetre.h"
 
+#include "commun/executer.h"
 #include "engine/formater.h"
 #include "engine/statistiques.h"
-#include "mainwindow/executer.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>

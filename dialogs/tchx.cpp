@@ -1,7 +1,7 @@
 #include "dialogs/tchx.h"
 
+#include "commun/executer.h"
 #include "engine/goodmove.h"
-#include "mainwindow/executer.h"
 
 #include <QHeaderView>
 #include <QVBoxLayout>

@@ -1,9 +1,9 @@
 #include "dialogs/tfschemin.h"
 
+#include "commun/executer.h"
+#include "commun/reglagesfenetre.h"
 #include "engine/dicopartie.h"
 #include "engine/reglages.h"
-#include "mainwindow/executer.h"
-#include "mainwindow/reglagesfenetre.h"
 #include "platform/fichierini.h"
 #include "platform/registre.h"
 

@@ -3,7 +3,7 @@
 // are kept, and whether the current directory is tried first. OK stores both in the settings at
 // once (cheminSauvegarde as typed or picked); Annuler and Escape change nothing.
 
-#include "mainwindow/saisiejoueurs.h"
+#include "commun/grouperadio.h"
 
 #include <QDialog>
 #include <QLineEdit>

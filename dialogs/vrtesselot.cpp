@@ -1,10 +1,10 @@
 #include "dialogs/vrtesselot.h"
 
-#include "dialogs/outilsfenetre.h"
+#include "commun/outilsfenetre.h"
 
+#include "commun/executer.h"
 #include "engine/formater.h"
 #include "engine/ihm.h"
-#include "mainwindow/executer.h"
 #include "records/vuerecords.h"
 
 #include <QVBoxLayout>

@@ -2,7 +2,7 @@
 // The settings read across the program: where the best-score file, the game records and the
 // parameter sets are looked for (set from the settings store, changed by the directory window)
 // and the rule options of the loaded skin (set by the skin loader). The window's own settings are
-// in mainwindow/reglagesfenetre.h, the turn clock's flags with the turn driver (engine/pilote.h).
+// in commun/reglagesfenetre.h, the turn clock's flags with the turn driver (engine/pilote.h).
 
 #include <cstdint>
 #include <string>

@@ -2,7 +2,7 @@
 // The seven skin buttons: their sections, their image files (extracted out of the skin's
 // archive when it has one), hints, positions and regions.
 
-#include "mainwindow/executer.h"
+#include "commun/executer.h"
 #include "mainwindow/reglagespeau.h"
 
 #include <QImage>

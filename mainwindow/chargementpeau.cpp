@@ -1,5 +1,6 @@
 #include "mainwindow/chargementpeau.h"
 
+#include "commun/reglagesfenetre.h"
 #include "engine/dicopartie.h"
 #include "engine/formater.h"
 #include "engine/ihm.h"
@@ -12,7 +13,6 @@
 #include "mainwindow/dessin.h"
 #include "mainwindow/geometrieplateau.h"
 #include "mainwindow/lecturepeau.h"
-#include "mainwindow/reglagesfenetre.h"
 #include "mainwindow/reglagespeau.h"
 #include "mainwindow/tform1.h"
 #include "platform/chemins.h"

@@ -1,9 +1,9 @@
 // Mozalik: the application, the program's global objects, the main window and its message loop.
 
+#include "commun/reglagesfenetre.h"
 #include "engine/globales.h"
 #include "engine/hasard.h"
 #include "mainwindow/arretsignal.h"
-#include "mainwindow/reglagesfenetre.h"
 #include "mainwindow/tform1.h"
 #include "mainwindow/traductionsqt.h"
 

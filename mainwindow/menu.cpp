@@ -3,8 +3,8 @@
 
 #include "mainwindow/tform1.h"
 
+#include "commun/executer.h"
 #include "engine/traduire.h"
-#include "mainwindow/executer.h"
 
 struct TForm1::ElementMenu {
     QAction* action = nullptr; // nullptr: a separator

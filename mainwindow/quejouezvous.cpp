@@ -1,9 +1,9 @@
 #include "mainwindow/quejouezvous.h"
 
+#include "commun/executer.h"
+#include "commun/saisiemajuscules.h"
 #include "engine/ihm.h"
 #include "engine/traduire.h"
-#include "mainwindow/executer.h"
-#include "mainwindow/saisiemajuscules.h"
 
 #include <QVBoxLayout>
 

@@ -2,7 +2,7 @@
 // The small window in which a person types the word of a move and its direction; the board
 // click that opened it lays the letters. Shown modally, hidden (not freed) when it closes.
 
-#include "mainwindow/saisiejoueurs.h"
+#include "commun/grouperadio.h"
 
 #include <QDialog>
 #include <QLineEdit>

@@ -1,16 +1,15 @@
 #include "mainwindow/saisiejoueurs.h"
 
+#include "commun/executer.h"
 #include "engine/dicopartie.h"
 #include "engine/ihm.h"
 #include "engine/partie.h"
 #include "engine/traduire.h"
-#include "mainwindow/executer.h"
 #include "platform/fichierini.h"
 #include "platform/registre.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
-#include <QRadioButton>
 
 #include <string>
 
@@ -34,30 +33,6 @@ std::string cle(char lettre, int k) {
 }
 
 } // namespace
-
-GroupeRadio::GroupeRadio(QWidget* parent, int nbChoix, int colonnes) : QGroupBox(parent) {
-    auto* disposition = new QGridLayout(this);
-    const int lignes = (nbChoix + colonnes - 1) / colonnes;
-    for (int i = 0; i < nbChoix; ++i) {
-        auto* bouton = new QRadioButton(this);
-        choix_.addButton(bouton, i);
-        disposition->addWidget(bouton, i % lignes, i / lignes);
-    }
-    connect(&choix_, &QButtonGroup::idClicked, this, &GroupeRadio::choisi);
-}
-
-void GroupeRadio::setItemIndex(int i) {
-    // A choice that is not there (a setting edited by hand) leaves the one made.
-    if (QAbstractButton* bouton = choix_.button(i))
-        bouton->setChecked(true);
-}
-
-void GroupeRadio::legender(const QString& titre, const QStringList& textes) {
-    setTitle(titre);
-    for (int i = 0; i < textes.size(); ++i)
-        if (QAbstractButton* bouton = choix_.button(i))
-            bouton->setText(textes[i]);
-}
 
 TFSJoueurs::TFSJoueurs(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);

@@ -4,7 +4,8 @@
 // counts the players up to the first seat that does not play, writes them into the game state
 // and keeps all four seats in the settings; Annuler leaves nbJoueursSaisis at -1.
 
-#include <QButtonGroup>
+#include "commun/grouperadio.h"
+
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,24 +18,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-// A framed list of exclusive choices, numbered from 0 (-1: none chosen), laid down each column
-// in turn.
-class GroupeRadio : public QGroupBox {
-    Q_OBJECT
-public:
-    GroupeRadio(QWidget* parent, int nbChoix, int colonnes = 1);
-    int itemIndex() const { return choix_.checkedId(); }
-    void setItemIndex(int i);
-    // The caption and the texts of the choices.
-    void legender(const QString& titre, const QStringList& textes);
-
-signals:
-    void choisi(int i);
-
-private:
-    QButtonGroup choix_;
-};
 
 // Seat kinds, in the order of the type choices.
 constexpr int typeHumain = 0;

@@ -25,6 +25,9 @@
 #include "records/recapbinaire.h"
 #include "records/recapini.h"
 
+#include "commun/executer.h"
+#include "commun/reglagesfenetre.h"
+#include "commun/saisiemajuscules.h"
 #include "engine/fichprof.h"
 #include "engine/formater.h"
 #include "engine/goodmove.h"
@@ -38,12 +41,9 @@
 #include "mainwindow/chargementpeau.h"
 #include "mainwindow/contours.h"
 #include "mainwindow/dessin.h"
-#include "mainwindow/executer.h"
 #include "mainwindow/geometrieplateau.h"
-#include "mainwindow/reglagesfenetre.h"
 #include "mainwindow/reglagespeau.h"
 #include "mainwindow/reinitialisation.h"
-#include "mainwindow/saisiemajuscules.h"
 #include "platform/chemins.h"
 
 #include <QApplication>

@@ -2,6 +2,7 @@
 // the menu, the keys and the skin's button, the recap window; the menu and the skin's buttons at
 // each state of a game.
 
+#include "commun/reglagesfenetre.h"
 #include "dialogs/trecapduplicate.h"
 #include "dialogs/tsaisieduplicate.h"
 #include "engine/hasard.h"
@@ -11,7 +12,6 @@
 #include "engine/saisiedp.h"
 #include "mainwindow/fenetretest.h"
 #include "mainwindow/peautest.h"
-#include "mainwindow/reglagesfenetre.h"
 #include "mainwindow/reglagespeau.h"
 #include "mainwindow/saisiejoueurs.h"
 #include "platform/horloge.h"

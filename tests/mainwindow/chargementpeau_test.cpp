@@ -1,5 +1,6 @@
 #include "mainwindow/chargementpeau.h"
 
+#include "commun/reglagesfenetre.h"
 #include "engine/champs.h"
 #include "engine/dicopartie.h"
 #include "engine/historique.h"
@@ -11,7 +12,6 @@
 #include "mainwindow/archivepeau.h"
 #include "mainwindow/dessin.h"
 #include "mainwindow/geometrieplateau.h"
-#include "mainwindow/reglagesfenetre.h"
 #include "peautest.h"
 #include "platform/chemins.h"
 #include "platform/registre.h"

@@ -1,6 +1,7 @@
 // The window's start and stop: its settings, its first start with the program's own data, the
 // quit command and the closing.
 
+#include "commun/reglagesfenetre.h"
 #include "engine/fichprof.h"
 #include "engine/lst.h"
 #include "engine/partie.h"
@@ -8,7 +9,6 @@
 #include "fenetretest.h"
 #include "mainwindow/archivepeau.h"
 #include "mainwindow/dessin.h"
-#include "mainwindow/reglagesfenetre.h"
 #include "peautest.h"
 #include "platform/chemins.h"
 #include "platform/registre.h"

@@ -1,9 +1,9 @@
 // Code reached from the event loop fails safely: an exception shows its message in a box and
 // the game goes on.
 
+#include "commun/executer.h"
 #include "engine/partie.h"
 #include "fenetretest.h"
-#include "mainwindow/executer.h"
 
 #include <QApplication>
 #include <QEventLoop>

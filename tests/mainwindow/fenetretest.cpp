@@ -1,11 +1,11 @@
 #include "fenetretest.h"
 
+#include "commun/reglagesfenetre.h"
 #include "engine/globales.h"
 #include "mainwindow/boutonspeau.h"
 #include "mainwindow/dessin.h"
 #include "mainwindow/geometrieplateau.h"
 #include "mainwindow/lecturepeau.h"
-#include "mainwindow/reglagesfenetre.h"
 #include "mainwindow/saisiejoueurs.h"
 #include "peautest.h"
 

@@ -1,4 +1,4 @@
-#include "dialogs/outilsfenetre.h"
+#include "commun/outilsfenetre.h"
 
 #include "engine/traduire.h"
 

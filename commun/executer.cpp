@@ -1,4 +1,4 @@
-#include "mainwindow/executer.h"
+#include "commun/executer.h"
 
 #include "engine/ihm.h"
 #include "engine/traduire.h"

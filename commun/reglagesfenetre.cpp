@@ -1,4 +1,4 @@
-#include "mainwindow/reglagesfenetre.h"
+#include "commun/reglagesfenetre.h"
 
 #include "engine/reglages.h"
 #include "platform/chemins.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/saisiemajuscules.h"
+#include "commun/saisiemajuscules.h"
 
 namespace {
 
