@@ -35,13 +35,10 @@ void preparerJoueurs() {
     }
 }
 
-// Each player taking part gets one of the bag's blanks.
+// Each player taking part gets one of the bag's blanks, while the bag holds one.
 void distribuerJokers() {
-    for (int16_t i = 0; i < partie.nbJoueurs; ++i) {
-        partie.reglettes[i][indiceJoker] = 1;
-        --partie.sac[indiceJoker];
-        --partie.totalSac;
-    }
+    for (int16_t i = 0; i < partie.nbJoueurs; ++i)
+        lettreVersReglette(indiceJoker, partie.reglettes[i]);
 }
 
 void tirerReglettes() {

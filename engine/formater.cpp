@@ -26,8 +26,10 @@ bool passerNombre(std::string_view format, size_t& i) {
 }
 
 // Each conversion of a format as its length modifier and type letter ("d", "ld", "s"); none
-// when the format holds a conversion that is not allowed or is malformed.
-std::optional<std::vector<std::string>> lireConversions(std::string_view format) {
+// when the format holds a conversion that is not allowed or is malformed. With lettres, where
+// each conversion's type letter stands.
+std::optional<std::vector<std::string>> lireConversions(std::string_view format,
+                                                        std::vector<size_t>* lettres = nullptr) {
     std::vector<std::string> conversions;
     for (size_t i = 0; i < format.size(); ++i) {
         if (format[i] != '%')
@@ -47,6 +49,8 @@ std::optional<std::vector<std::string>> lireConversions(std::string_view format)
             std::string_view("diouxXeEfFgGaAcsp").find(format[i]) == std::string_view::npos)
             return std::nullopt;
         conversions.emplace_back(format.substr(longueur, i + 1 - longueur));
+        if (lettres)
+            lettres->push_back(i);
     }
     return conversions;
 }
@@ -78,4 +82,16 @@ void ecrireTampon(const char* format, ...) {
     const size_t garde = octetsDebut(texte, texte.size(), octetsMessage);
     std::memcpy(tamponMessage, texte.data(), garde);
     tamponMessage[garde] = '\0';
+}
+
+std::string formaterCaractere(const std::string& formatFrancais, std::string_view caractere) {
+    std::string format = formatUtilisable(formatFrancais, traduire(formatFrancais));
+    // A %c prints one byte: the character goes in as a text.
+    std::vector<size_t> lettres;
+    const auto conversions = lireConversions(format, &lettres);
+    for (size_t k = 0; conversions && k < conversions->size(); ++k)
+        if ((*conversions)[k] == "c")
+            format[lettres[k]] = 's';
+    ecrireTampon(format.c_str(), std::string(caractere).c_str());
+    return tamponMessage;
 }

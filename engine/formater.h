@@ -6,6 +6,7 @@
 #include "engine/traduire.h"
 
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 extern char tamponMessage[256]; // at most 255 bytes and the terminator
@@ -37,3 +38,7 @@ std::string formater(const std::string& formatFrancais, const Valeurs&... valeur
     ecrireTampon(format.c_str(), detail::argument(valeurs)...);
     return tamponMessage;
 }
+
+// As formater for a format whose one value is a %c, filled with a whole character: a UTF-8
+// character (up to 4 bytes) as it was typed.
+std::string formaterCaractere(const std::string& formatFrancais, std::string_view caractere);

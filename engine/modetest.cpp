@@ -7,6 +7,7 @@
 #include "engine/historique.h"
 #include "engine/ihm.h"
 #include "engine/recherche.h"
+#include "engine/sac.h"
 #include "engine/tour.h"
 #include "engine/traduire.h"
 #include "platform/horloge.h"
@@ -33,11 +34,8 @@ void commencer() {
     reinitialiserEtatPartie();
     ihm().reinitialiserPartie();
     ihm().activerMenusTour(false);
-    if (partie.joker && partie.sac[indiceJoker] > 0) {
-        regletteTest()[indiceJoker] = 1;
-        --partie.sac[indiceJoker];
-        --partie.totalSac;
-    }
+    if (partie.joker)
+        lettreVersReglette(indiceJoker, regletteTest());
     tirage(regletteTest());
     regletteEnTexte(regletteTest());
     montrerReglette();

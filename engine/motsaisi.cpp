@@ -1,5 +1,6 @@
 #include "engine/motsaisi.h"
 
+#include "engine/champs.h"
 #include "engine/dicopartie.h"
 #include "engine/formater.h"
 #include "engine/goodmove.h"
@@ -13,11 +14,13 @@
 #include "platform/cp1252.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
 bool horsPlateau(const Case& c) {
-    return c.colonne > dimensionPlateau() || c.ligne > dimensionPlateau();
+    const int n = dimensionPlateau();
+    return c.colonne < 1 || c.colonne > n || c.ligne < 1 || c.ligne > n;
 }
 
 bool libre(const Case& c) {
@@ -26,6 +29,13 @@ bool libre(const Case& c) {
 
 void avancer(Case& c, bool horizontal) {
     ++(horizontal ? c.colonne : c.ligne);
+}
+
+// The first character of a typed text (UTF-8), taken off the text: a square takes one.
+std::string_view prendreCaractere(std::string_view& texte) {
+    const std::string_view caractere = texte.substr(0, octetsDebut(texte, 1, texte.size()));
+    texte.remove_prefix(caractere.size());
+    return caractere;
 }
 
 // The letter of a typed '?', lower case: asked until the answer starts with a letter.
@@ -72,19 +82,23 @@ void noterTuile(int i, int n, const Case& c, bool horizontal) {
 std::string nouvellesLettres(const std::string& mot, Case& depart, bool horizontal) {
     std::string nouvelles;
     Case c = depart;
-    for (const char lettre : mot) {
+    std::string_view reste = mot;
+    while (!reste.empty() && !horsPlateau(c)) {
+        const std::string_view lettre = prendreCaractere(reste);
         if (libre(c))
             nouvelles += lettre;
         else if (nouvelles.empty())
             avancer(depart, horizontal);
         avancer(c, horizontal);
     }
-    return nouvelles;
+    // Past the edge every square is empty: the rest of the word is new, with no walk.
+    return nouvelles += reste;
 }
 
 std::string poserLettresSaisies(const std::string& nouvelles, Case depart, bool horizontal,
                                 Reglette& reglette, bool noterCoup) {
-    const int n = static_cast<int>(nouvelles.size());
+    const int n = static_cast<int>(nbCaracteres(nouvelles));
+    std::string_view reste = nouvelles;
     Case c = depart;
     for (int i = 0; i < n; ++i) {
         if (horsPlateau(c) || i >= maxLettres)
@@ -92,10 +106,13 @@ std::string poserLettresSaisies(const std::string& nouvelles, Case depart, bool 
         partie.colonnesPosees[i] = c.colonne;
         partie.lignesPosees[i] = c.ligne;
         goodMove.lettresMain[i] = 0;
-        const char tapee = majuscule(nouvelles[static_cast<std::size_t>(i)]);
-        const char lettre = prendreLettre(tapee, reglette);
+        // A character of one byte is read in capitals; one of more bytes names no tile.
+        std::string tapee(prendreCaractere(reste));
+        if (tapee.size() == 1)
+            tapee[0] = majuscule(tapee[0]);
+        const char lettre = tapee.size() == 1 ? prendreLettre(tapee[0], reglette) : 0;
         if (lettre == 0)
-            return formater("Vous ne pouvez jouer la lettre '%c'", tapee);
+            return formaterCaractere("Vous ne pouvez jouer la lettre '%c'", tapee);
         dicoPartie.ecrireCase(c.ligne, c.colonne, static_cast<uint8_t>(lettre));
         // Outside 'A'..'Z': the giving back knows a blank by this byte.
         goodMove.lettresMain[i] =
@@ -126,7 +143,7 @@ void jouerMotSaisi(const std::string& mot, Case clic, bool horizontal) {
     const bool premierCoup = !departOccupe(dicoPartie);
     chronoEnMarche = false;
     const std::string nouvelles = nouvellesLettres(mot, clic, horizontal);
-    goodMove.nbPoses = static_cast<int16_t>(nouvelles.size());
+    goodMove.nbPoses = static_cast<int16_t>(nbCaracteres(nouvelles));
     goodMove.sens = horizontal ? 'H' : 'V';
     c_historique& entree = entreeOuverte();
     entree.nbPlaces = goodMove.nbPoses;

@@ -10,8 +10,9 @@
 #include <string>
 
 // The letters of mot that fall on empty squares from depart along the direction, one square a
-// character (a square past the board's edge counts as empty). depart moves past the word's
-// letters already on the board before the first new one.
+// character (UTF-8, as typed). Past the board's edge every square counts as empty: the rest of
+// the word is new from there, however long. depart moves past the word's letters already on the
+// board before the first new one.
 std::string nouvellesLettres(const std::string& mot, Case& depart, bool horizontal);
 
 // Lays the new letters (a letter of either case, '?' a blank) from depart, each on the next empty
@@ -20,7 +21,8 @@ std::string nouvellesLettres(const std::string& mot, Case& depart, bool horizont
 // redrawn after each letter. With noterCoup each tile also goes into goodMove's tile positions
 // and the open history entry (its coordinates and laid letters); a duplicate entry's history
 // keeps none. The refusal ("Vous dépassez du plateau de jeu", "Vous ne pouvez jouer la lettre
-// '%c'"), or empty when every letter was laid; what was laid before a refusal stays in the slots.
+// '%c'" with the whole character typed), or empty when every letter was laid; what was laid before
+// a refusal stays in the slots.
 std::string poserLettresSaisies(const std::string& nouvelles, Case depart, bool horizontal,
                                 Reglette& reglette, bool noterCoup);
 

@@ -76,6 +76,8 @@ TEST_F(Duplicate, chaqueRefusDonneSonVerdictEtLeTopEstJoue) {
         {"H8", "TA1", 21, "Votre mot ne peut contenir que des lettres et des '?'"},
         {"H8", "TAé", 21, "Votre mot ne peut contenir que des lettres et des '?'"},
         {"H14", "BASE", 27, "Vous dépassez du plateau de jeu"},
+        {"H15", std::string(40000, 'A'), 1, "Vous dépassez du plateau de jeu"},
+        {"15O", std::string(40000, 'A'), 1, "Vous dépassez du plateau de jeu"},
         {"H8", "ZOO", 56, "Vous ne pouvez jouer la lettre 'O'"},
         {"H8", "T", 20, "Pour le premier coup, il faut jouer au moins 2 lettres"},
         {"A1", "TAS", 40, "Pour le premier coup, il faut passer par le centre"},
@@ -84,7 +86,7 @@ TEST_F(Duplicate, chaqueRefusDonneSonVerdictEtLeTopEstJoue) {
         {"H8", "TAS", 41, "Votre valeur indiquée est erronée"},
     };
     for (const Cas& c : cas) {
-        SCOPED_TRACE(c.position + " " + c.mot);
+        SCOPED_TRACE(c.position + " " + c.mot.substr(0, 20));
         SetUp();
         tour("ABCESTZ");
         ASSERT_EQ(topsTour.size(), 1u);

@@ -53,6 +53,17 @@ TEST_F(Formater, remplitLaTraductionOuLeFormatFrancais) {
     EXPECT_EQ(formater("100 %%"), "100 %");
 }
 
+TEST_F(Formater, unCaractereEntierRemplitLeC) {
+    const char* francais = "Vous ne pouvez jouer la lettre '%c'";
+    EXPECT_EQ(formaterCaractere(francais, "É"), "Vous ne pouvez jouer la lettre 'É'");
+    ouvrirCatalogue("[Vous ne pouvez jouer la lettre '%c']\nen=No '%c' %%\nde=Kein %s\n");
+    langue = "en";
+    EXPECT_EQ(formaterCaractere(francais, "€"), "No '€' %");
+    EXPECT_EQ(formaterCaractere(francais, "B"), "No 'B' %");
+    langue = "de";
+    EXPECT_EQ(formaterCaractere(francais, "É"), "Vous ne pouvez jouer la lettre 'É'");
+}
+
 TEST_F(Formater, coupeA255OctetsSansCasserUnCaractere) {
     EXPECT_EQ(formater("%s", std::string(300, 'x')), std::string(255, 'x'));
     const std::string presque(254, 'a');

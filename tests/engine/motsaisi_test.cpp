@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -38,11 +39,18 @@ TEST_F(MotSaisi, seulesLesLettresSurDesCasesVidesSontNouvelles) {
         {{8, 7}, false, "TAS", "TS", {8, 7}},
         // Past the board's edge a square counts as empty: the laying refuses it.
         {{14, 8}, true, "ABC", "ABC", {14, 8}},
+        // However long the word, the walk ends at the edge.
+        {{15, 8}, true, std::string(40000, 'B'), std::string(40000, 'B'), {15, 8}},
+        {{8, 15}, false, std::string(40000, 'B'), std::string(40000, 'B'), {8, 15}},
+        // A square a character, a character of two bytes too.
+        {{7, 8}, true, "BÉSE", "BE", {7, 8}},
+        {{8, 8}, true, "ÂSÉ", "É", {10, 8}},
     };
     for (const Cas& c : cas) {
-        SCOPED_TRACE(c.mot);
+        SCOPED_TRACE(c.mot.substr(0, 20));
         Case depart = c.depart;
-        EXPECT_EQ(nouvellesLettres(c.mot, depart, c.horizontal), c.nouvelles);
+        const std::string nouvelles = nouvellesLettres(c.mot, depart, c.horizontal);
+        EXPECT_TRUE(nouvelles == c.nouvelles) << nouvelles.substr(0, 40);
         EXPECT_EQ(depart, c.departPose);
     }
 }
@@ -68,6 +76,30 @@ TEST_F(MotSaisi, unCoupTapeEstJoueEtNoteDansLHistorique) {
         EXPECT_EQ(e.Y[1], 8);
         EXPECT_EQ(e.X[2], 10);
         EXPECT_EQ(e.Y[2], 8);
+    }
+}
+
+// A refusal names the character as it was typed, a whole one, and gives the tiles back.
+TEST_F(MotSaisi, uneLettreRefuseeEstNommeeEntiere) {
+    struct Cas {
+        std::string mot, refus;
+    };
+    const Cas cas[] = {
+        {"TÉTÉ", "Vous ne pouvez jouer la lettre 'É'"},
+        {"TEÀ", "Vous ne pouvez jouer la lettre 'À'"},
+        {"TEb", "Vous ne pouvez jouer la lettre 'B'"},
+        {"TE€", "Vous ne pouvez jouer la lettre '€'"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.mot);
+        SetUp();
+        donner(0, "EETT");
+        jouerMotSaisi(c.mot, {1, 3}, true);
+        EXPECT_EQ(fenetre.messages, std::vector<std::string>{c.refus});
+        EXPECT_EQ(texteDe(0), "EETT");
+        for (int colonne = 1; colonne <= 5; ++colonne)
+            EXPECT_EQ(dicoPartie.plateauH[3][colonne], 0) << colonne;
+        EXPECT_EQ(partie.joueurCourant, 0);
     }
 }
 

@@ -12,9 +12,11 @@
 #include "engine/lst.h"
 #include "engine/modetest.h"
 #include "engine/pilote.h"
+#include "engine/reglespeau.h"
 #include "engine/saisiedp.h"
 #include "engine/tour.h"
 #include "engine/verifcoup.h"
+#include "platform/fichierini.h"
 #include "platform/horloge.h"
 #include "tourdetest.h"
 
@@ -129,6 +131,33 @@ TEST_F(PartiesEntieres, varianteJoker) {
         commencerAvec({{"Ana", niveauHumain}, {"Ordi", niveauExcellent}});
         Personne ana(fenetre, graine, false);
         jusquAuBout(fenetre, &ana);
+    }
+}
+
+// The joker variant on a skin whose bag holds no blank: the deal gives none, and the racks,
+// the bag and the board hold the skin's tiles to the game's end.
+TEST_F(PartiesEntieres, varianteJokerSansBlancDansLeSac) {
+    const std::string joker =
+        lireOctets(std::string(MOZALIK_BUILD_DIR) + "/data/mozalik640_480_joker.peau");
+    const std::size_t blanc = joker.find("\n?=");
+    ASSERT_NE(blanc, std::string::npos);
+    const std::string peau = dossier.chemin("sansblanc.peau");
+    ecrireOctets(peau, joker.substr(0, blanc + 1) + joker.substr(joker.find('\n', blanc + 1) + 1));
+    ASSERT_TRUE(lireReglesPeau(FichierIni(peau)));
+    ASSERT_TRUE(partie.joker);
+    ASSERT_EQ(partie.distribution[indiceJoker], 0);
+    dicoPartie.chargerDico(MOZALIK_DICO_DEFAUT);
+    for (unsigned graine : {33u, 34u}) {
+        SCOPED_TRACE(graine);
+        semer(graine);
+        commencerAvec({{"Ana", niveauHumain}, {"Ordi", niveauExcellent}});
+        EXPECT_EQ(partie.sac[indiceJoker], 0);
+        EXPECT_EQ(partie.reglettes[0][indiceJoker] + partie.reglettes[1][indiceJoker], 0);
+        ASSERT_NO_FATAL_FAILURE(verifierEtat());
+        Personne ana(fenetre, graine, false);
+        jusquAuBout(fenetre, &ana);
+        EXPECT_GT(historique.size(), 10u);
+        EXPECT_EQ(partie.sac[indiceJoker], 0);
     }
 }
 
