@@ -1,5 +1,6 @@
 #include "dialogs/tfschemin.h"
 
+#include "commun/colonnesfichiers.h"
 #include "commun/executer.h"
 #include "commun/reglagesfenetre.h"
 #include "engine/dicopartie.h"
@@ -55,6 +56,7 @@ void TFSChemin::Button1Click() {
                       QFileInfo(tape).isDir() ? tape : QString());
     boite.setFileMode(QFileDialog::Directory);
     boite.setOption(QFileDialog::ShowDirsOnly);
+    colonnesEnFrancais(boite);
     if (boite.exec() != QDialog::Accepted || boite.selectedFiles().isEmpty())
         return;
     QString dossier = boite.selectedFiles().front();

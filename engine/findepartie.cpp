@@ -131,6 +131,8 @@ void finDePartie() {
     const std::string vainqueur =
         n > 0 ? texteVainqueur(avant, std::vector<int16_t>(scores, scores + n)) : std::string();
     actualiserReglettes();
+    // The strip still shows whoever's turn it last drew, with the letters he then held.
+    ihm().actualiserJoueurEnCours();
     afficherNomPeau();
     annoncerFin(vainqueur);
     for (int i = 0; i < maxJoueurs; ++i)

@@ -1,6 +1,7 @@
 #include "mainwindow/grillelst.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
 
@@ -23,6 +24,9 @@ TableLST::TableLST(QWidget* parent) : QTableWidget(parent) {
     setSelectionMode(SingleSelection);
     setSelectionBehavior(SelectRows);
     setWordWrap(false);
+    // Across by pixels: the widest columns (the words, the best move) are wider than the log
+    // itself, and their ends could never be brought into view a whole column at a time.
+    setHorizontalScrollMode(ScrollPerPixel);
     connect(this, &QTableWidget::currentCellChanged, this, [this](int ligne, int, int avant, int) {
         if (ligne < 0 || ligne == avant)
             return;
@@ -77,9 +81,15 @@ bool TableLST::montrer(const GrilleLST& grille) {
     ligneMontree_ = ligne;
     if (n > 0) {
         setCurrentCell(ligne - 1, std::max(currentColumn(), 0));
-        scrollToItem(currentItem(), PositionAtTop);
+        scrollTo(currentIndex(), PositionAtTop);
     }
     return changee;
+}
+
+void TableLST::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    const int travers = horizontalScrollBar()->value();
+    QTableWidget::scrollTo(index, hint);
+    horizontalScrollBar()->setValue(travers);
 }
 
 int TableLST::lignesAffichees() const {

@@ -26,6 +26,10 @@ public:
     // whenever the columns are wider than the grid. Known before the grid is ever laid out.
     int lignesAffichees() const;
 
+    // Rows are chosen whole: bringing one into view scrolls the log up or down only, and leaves it
+    // scrolled across where the player took it.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
 signals:
     // The user selected a data row (numbered as in the model, from 1).
     void ligneChoisie(int ligne);

@@ -25,6 +25,7 @@
 #include "records/recapbinaire.h"
 #include "records/recapini.h"
 
+#include "commun/colonnesfichiers.h"
 #include "commun/executer.h"
 #include "commun/reglagesfenetre.h"
 #include "commun/saisiemajuscules.h"
@@ -112,6 +113,7 @@ std::optional<std::string> choisirFichier(QWidget* parent, QFileDialog::AcceptMo
     boite.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                       : QFileDialog::AnyFile);
     boite.setDefaultSuffix(QString::fromStdString(extension));
+    colonnesEnFrancais(boite);
     if (ouvrirBoite(boite) != QDialog::Accepted || boite.selectedFiles().isEmpty())
         return std::nullopt;
     dossier = boite.directory().absolutePath().toStdString();

@@ -4,7 +4,8 @@
 
 class QTranslator;
 
-// Loads Qt's French translations (Debian's Qt 6 translations package) into traductions and
-// installs it in the application, for as long as traductions lives. False when they are not
-// installed on the machine: Qt's texts then stay English.
+// Makes French Qt's default locale, then loads Qt's French translations (Debian's Qt 6
+// translations package) into traductions and installs it in the application, for as long as
+// traductions lives. False when they are not installed on the machine: Qt's texts then stay
+// English.
 bool installerTraductionsQt(QTranslator& traductions);

@@ -7,6 +7,7 @@
 #include "mainwindow/coupsaisi.h"
 #include "mainwindow/quejouezvous.h"
 
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -61,6 +62,40 @@ TEST_F(CoupSaisi, unMotTapeEstPoseEtJoue) {
     EXPECT_EQ(pose, "MAISON");
     EXPECT_GT(partie.joueurs.scores[0], 0);
     EXPECT_EQ(lettresEnMain(), 7); // refilled from the bag
+}
+
+// The direction chosen by its shortcut counts at once: the word, the shortcut and Return typed
+// with no pause between them lay the word in that direction.
+TEST_F(CoupSaisi, leSensChoisiAuClavierCompteAussitot) {
+    struct Cas {
+        int avant; // the direction left from the last word
+        Qt::Key touche;
+        bool horizontal;
+    };
+    for (const Cas c : {Cas{1, Qt::Key_H, true}, Cas{0, Qt::Key_V, false}}) {
+        SCOPED_TRACE(c.horizontal);
+        SetUp();
+        donner("MAISONX");
+        fenetre->reponses.push_back(true);
+        FQJouezVous->RSens.setItemIndex(c.avant);
+        partie.caseSurvolee = {8, 8};
+        QTimer::singleShot(0, [touche = c.touche] {
+            TFQJouezVous& f = *FQJouezVous;
+            if (!QTest::qWaitForWindowActive(&f)) {
+                ADD_FAILURE() << "the window is not active";
+                f.reject();
+                return;
+            }
+            QTest::keyClicks(f.focusWidget(), "maison");
+            QTest::keyClick(f.focusWidget(), touche, Qt::AltModifier);
+            QTest::keyClick(f.focusWidget(), Qt::Key_Return);
+        });
+        jouerCoupSaisi(fenetre.get());
+        for (int k = 0; k < 6; ++k) {
+            const int ligne = c.horizontal ? 8 : 8 + k, colonne = c.horizontal ? 8 + k : 8;
+            EXPECT_EQ(dicoPartie.plateauH[ligne][colonne], "MAISON"[k]) << k;
+        }
+    }
 }
 
 TEST_F(CoupSaisi, unBlancPrendLaLettreQueLaRegletteNaPas) {

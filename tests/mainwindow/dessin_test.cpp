@@ -6,6 +6,7 @@
 #include "engine/goodmove.h"
 #include "engine/historique.h"
 #include "engine/partie.h"
+#include "engine/pilote.h"
 #include "engine/sac.h"
 #include "fenetretest.h"
 
@@ -145,6 +146,54 @@ TEST_F(Dessin, joueurEnCoursEnBande) {
     partie.duplicate = true;
     afficherJoueurEnCours();
     EXPECT_EQ(pixel(rack + QPoint(1, 2)), glyphe(5, 'A'));
+}
+
+// A game of two that the turn driver ends, the player who has just played having emptied his
+// rack: the strip no longer shows him with the letters he played, but the player the turn went
+// to and his rack as it is, a computer's letters hidden.
+TEST_F(Dessin, laBandeDuJoueurEnCoursALaFinDeLaPartie) {
+    const int w = mini::celluleBande.width();
+    const auto bande = [&](const QRect& zone, int k) {
+        return pixel(zone.topLeft() + QPoint(k * w + 1, 2));
+    };
+    for (const int16_t niveau : {niveauHumain, niveauBon}) {
+        SCOPED_TRACE(niveau);
+        partie.nbJoueurs = 2;
+        partie.nbLettres = 7;
+        nommer(0, "Anne");
+        nommer(1, "Luc");
+        partie.joueurs.niveaux[0] = niveauHumain;
+        partie.joueurs.niveaux[1] = niveau;
+        std::fill(std::begin(partie.reglettes[0]), std::end(partie.reglettes[0]), 0);
+        std::fill(std::begin(partie.reglettes[1]), std::end(partie.reglettes[1]), 0);
+        for (const char c : std::string("EHNO"))
+            ++partie.reglettes[0][c & 31];
+        for (const char c : std::string("AB"))
+            ++partie.reglettes[1][c & 31];
+        partie.partieEnCours = true;
+        partie.joueurCourant = partie.joueurPrecedent = 0;
+        actualiserReglettes();
+        afficherJoueurEnCours();
+        ASSERT_EQ(bande(mini::lettresJoueurEnCours, 3), glyphe(5, 'O'));
+
+        // Anne lays her last letters and the turn goes to Luc: the next tick ends the game.
+        std::fill(std::begin(partie.reglettes[0]), std::end(partie.reglettes[0]), 0);
+        actualiserReglettes();
+        partie.joueurCourant = 1;
+        tic();
+        ASSERT_FALSE(partie.partieEnCours);
+        const char nom[] = {'L', 'U', 'C'};
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(bande(mini::joueurEnCours, k), glyphe(4, nom[k])) << k;
+        EXPECT_EQ(bande(mini::joueurEnCours, 3), mini::couleurFond());
+        const char lettres[] = {'A', 'B'};
+        for (int k = 0; k < 2; ++k)
+            EXPECT_EQ(bande(mini::lettresJoueurEnCours, k),
+                      glyphe(5, niveau == niveauHumain ? lettres[k] : '-'))
+                << k;
+        for (int k = 2; k < 4; ++k)
+            EXPECT_EQ(bande(mini::lettresJoueurEnCours, k), mini::couleurFond()) << k;
+    }
 }
 
 TEST_F(Dessin, compteurs) {

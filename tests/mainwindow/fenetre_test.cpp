@@ -19,12 +19,15 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -344,6 +347,51 @@ TEST_F(Fenetre, leJournalGardeSaDerniereLigneEnVue) {
             EXPECT_TRUE(lst.viewport()->rect().contains(derniere)) << n << " lignes";
         }
     }
+}
+
+// The best move, in the log's last column, and the words, in its fourth, are wider than the whole
+// log at the default skin's size: the scroll bar brings every part of every column into view,
+// and the view stays where it was taken while rows are added and when one is clicked.
+TEST_F(Fenetre, chaqueColonneDuJournalSeLitEnEntier) {
+    peau.mettre("General", "Grille",
+                "20,20," + std::to_string(modele::grille.width()) + "," +
+                    std::to_string(modele::grille.height()));
+    ASSERT_TRUE(fenetre->chargerPeau(peau.ecrire("grille.peau"), false));
+    TableLST& lst = fenetre->LST;
+    for (int n = 1; n <= 12; ++n) // both scroll bars show
+        ajouterLigneLST(n, "COUP", 1, "A1", "");
+    QCoreApplication::processEvents();
+    const int largeurVue = lst.viewport()->width();
+    const int derniere = nbColonnesLST - 1;
+    ASSERT_GT(lst.columnWidth(derniere), largeurVue);
+    QScrollBar& barre = *lst.horizontalScrollBar();
+    for (int c = 0; c < nbColonnesLST; ++c) {
+        std::vector<bool> vus(static_cast<std::size_t>(lst.columnWidth(c)), false);
+        for (int valeur = barre.minimum(); valeur <= barre.maximum(); ++valeur) {
+            barre.setValue(valeur);
+            const int x = lst.columnViewportPosition(c);
+            for (int p = std::max(0, -x); p < std::min<int>(vus.size(), largeurVue - x); ++p)
+                vus[static_cast<std::size_t>(p)] = true;
+        }
+        EXPECT_EQ(std::count(vus.begin(), vus.end(), false), 0) << "column " << c;
+    }
+
+    const auto finEnVue = [&] {
+        const int fin = lst.columnViewportPosition(derniere) + lst.columnWidth(derniere);
+        return fin > 0 && fin <= largeurVue;
+    };
+    barre.setValue(barre.maximum());
+    ASSERT_TRUE(finEnVue());
+    for (int n = 13; n <= 20; ++n)
+        ajouterLigneLST(n, "COUP", 1, "A1", "");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(finEnVue()) << "rows added";
+    const int bas = lst.rowCount() - 1;
+    const QRect cellule = lst.visualRect(lst.model()->index(bas, derniere));
+    ASSERT_TRUE(lst.viewport()->rect().contains(cellule.center()));
+    QTest::mouseClick(lst.viewport(), Qt::LeftButton, {}, cellule.center());
+    EXPECT_EQ(grilleLST.ligneCourante, bas + 1);
+    EXPECT_TRUE(finEnVue()) << "a row clicked";
 }
 
 // The square under the mouse carries the hover image and its text; the square it leaves, or the
