@@ -166,10 +166,11 @@ void lireLangue(const FichierIni& peau) {
     langue = peau.lireChaine("MsgMenus", "langue", "fr");
 }
 
-bool editionAcceptee(const FichierIni& peau) {
+bool editionAcceptee(const FichierIni& peau, bool avertir) {
     const std::string edition = lire(peau, "General", "type_jeu");
     if (edition.empty()) {
-        ihm().afficherMessage(
+        if (avertir)
+            ihm().afficherMessage(
             formater("Avertissement: cette peau n'est peut-être pas pour MOZALIKP. si oui, "
                      "ajoutez 'type_jeu=mozalikp' sous (General) : %s",
                      peau.chemin()));

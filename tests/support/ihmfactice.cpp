@@ -1,6 +1,7 @@
 #include "support/ihmfactice.h"
 
 #include "engine/etatpartie.h"
+#include "engine/partie.h"
 
 #include <algorithm>
 
@@ -120,6 +121,15 @@ bool IhmFactice::chargerPeau(const std::string& chemin, bool garderPartie) {
         return true;
     bool r = reponsesPeau.front();
     reponsesPeau.pop_front();
+    return r;
+}
+
+std::optional<TaillesJeu> IhmFactice::examinerPeau(const std::string& chemin) {
+    noter("examinerPeau:" + chemin);
+    if (examensPeau.empty())
+        return TaillesJeu{partie.nbLettres, partie.dimension};
+    const std::optional<TaillesJeu> r = examensPeau.front();
+    examensPeau.pop_front();
     return r;
 }
 

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ public:
     std::deque<bool> reponses;         // answers to confirmer; "No" when empty
     std::deque<std::string> saisies;   // answers to saisirTexte; cancelled when empty
     std::deque<bool> reponsesPeau;     // results of chargerPeau; true when empty
+    // Results of examinerPeau; when empty, the sizes of the game in use.
+    std::deque<std::optional<TaillesJeu>> examensPeau;
     std::deque<std::string> fichiers;  // answers to the file dialogs; cancelled when empty
     // Runs inside chargerPeau before it answers: what loading that skin changes.
     std::function<void(const std::string&)> pendantChargerPeau;
@@ -68,6 +71,7 @@ public:
     void cocherOptionsAffichage() override { noter("cocherOptionsAffichage"); }
     void changerTitre(const std::string& titre) override { noter("changerTitre:" + titre); }
     bool chargerPeau(const std::string& chemin, bool garderPartie) override;
+    std::optional<TaillesJeu> examinerPeau(const std::string& chemin) override;
     bool choisirRepertoire() override;
     bool saisirDuplicate() override {
         noter("saisirDuplicate");
