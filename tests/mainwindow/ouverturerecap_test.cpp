@@ -15,10 +15,13 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -128,10 +131,75 @@ TEST_F(OuvertureRecap, annuleOuRefuseLeJeuEnCoursResteTelQuel) {
     }
 }
 
-// A record read whole may still be refused by the skin it names, known only once the game in
-// progress has ended: the ended game stays, in the skin it was shown with, its counters too (its
-// total below 0 after the adjustment of the scores keeps the digit drawn before where the minus
-// sign falls; the clock shows 0), and it can still be saved.
+// A skin that cannot be used, or whose rules the record does not fit, is found before the game
+// in progress is asked to end: the record is refused with that game running and nothing asked;
+// an empty edition key, which its load warns of, is not warned of twice.
+TEST_F(OuvertureRecap, unRecapitulatifQueSaPeauRefuseLaissePartieEnCoursSansQuestion) {
+    const std::string bon = sauver("bon.mz2");
+    ASSERT_EQ(::mkfifo(dossier.chemin("tube.peau").c_str(), 0600), 0);
+    PeauMiniature petite(dossier.chemin());
+    petite.mettre("General", "nbLettres", "5"); // the saved racks hold 7 letters
+    petite.ecrire("petite.peau");
+    PeauMiniature courte(dossier.chemin());
+    courte.mettre("Plateau", "3", "000");
+    courte.ecrire("courte.peau");
+    PeauMiniature autre(dossier.chemin());
+    autre.mettre("General", "type_jeu", "autre");
+    autre.ecrire("autre.peau");
+    const std::string invalide = "Récapitulatif invalide : ";
+    const struct {
+        std::string peau;
+        std::size_t boites; // the skin's own box, if any, then the refusal
+        std::string raison;
+    } cas[] = {
+        {dossier.chemin("absente.peau"), 2, "peau du récapitulatif inutilisable"},
+        {dossier.chemin("tube.peau"), 2, "peau du récapitulatif inutilisable"},
+        {"/dev/zero", 2, "peau du récapitulatif inutilisable"},
+        {dossier.chemin("courte.peau"), 1, "peau du récapitulatif inutilisable"},
+        {dossier.chemin("autre.peau"), 2, "peau du récapitulatif inutilisable"},
+        {dossier.chemin("petite.peau"), 1, "réglette invalide"},
+    };
+    const std::string peauEnService = partie.cheminPeau;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.peau);
+        const std::string recap = variante(bon, "autre.mz2", "Partie", "Fichier Parametre", c.peau);
+        const EtatDuJeu avant = etatDuJeu(dossier.chemin());
+        const QImage ecranAvant = ecran();
+        fenetre->messages.clear();
+        fenetre->questions.clear();
+        fenetre->reponses = {true};
+        ouvrir(recap);
+        ASSERT_EQ(fenetre->messages.size(), c.boites);
+        EXPECT_EQ(fenetre->messages.back(), invalide + c.raison);
+        EXPECT_TRUE(fenetre->questions.empty());
+        EXPECT_TRUE(partie.partieEnCours);
+        EXPECT_EQ(partie.cheminPeau, peauEnService);
+        EXPECT_EQ(differences(avant, etatDuJeu(dossier.chemin())), "");
+        EXPECT_TRUE(ecran() == ecranAvant);
+        EXPECT_TRUE(fenetre->Timer1.isActive());
+        EXPECT_TRUE(fenetre->PopPasser.isEnabled());
+    }
+
+    PeauMiniature sansEdition(dossier.chemin());
+    sansEdition.mettre("General", "type_jeu", std::nullopt);
+    const std::string recap = variante(bon, "autre.mz2", "Partie", "Fichier Parametre",
+                                       sansEdition.ecrire("sansedition.peau"));
+    fenetre->messages.clear();
+    fenetre->questions.clear();
+    fenetre->reponses = {true};
+    ouvrir(recap);
+    EXPECT_EQ(fenetre->questions.size(), 1u);
+    EXPECT_EQ(std::count_if(fenetre->messages.begin(), fenetre->messages.end(),
+                            [](const std::string& m) { return m.starts_with("Avertissement"); }),
+              1);
+    EXPECT_EQ(partie.cheminPeau, dossier.chemin("sansedition.peau"));
+}
+
+// A record refused by the skin it names after a game has ended, before that skin loads (missing,
+// racks too small) or once its load fails (a missing background, which only its load finds,
+// after the game in progress has ended): the ended game stays, in the skin it was shown with,
+// its counters too (its total below 0 after the adjustment of the scores keeps the digit drawn
+// before where the minus sign falls; the clock shows 0), and it can still be saved.
 TEST_F(OuvertureRecap, unRecapitulatifQueSaPeauRefuseLaissePartieEtPeau) {
     const std::string bon = sauver("bon.mz2");
     fenetre->reponses = {true};

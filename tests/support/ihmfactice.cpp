@@ -11,6 +11,13 @@ int IhmFactice::compter(const std::string& prefixe) const {
     }));
 }
 
+int IhmFactice::rang(const std::string& prefixe) const {
+    for (std::size_t i = 0; i < appels.size(); ++i)
+        if (appels[i].compare(0, prefixe.size(), prefixe) == 0)
+            return static_cast<int>(i);
+    return -1;
+}
+
 void IhmFactice::modal() {
     if (pendantModal)
         pendantModal();

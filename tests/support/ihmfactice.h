@@ -33,6 +33,8 @@ public:
     std::function<void()> pendantAfficherPlateau;
 
     int compter(const std::string& prefixe) const;
+    // The place in appels of the first call that starts with prefixe; -1 when none does.
+    int rang(const std::string& prefixe) const;
 
     void afficherMessage(const std::string& texte) override;
     bool confirmer(const std::string& texte) override;
