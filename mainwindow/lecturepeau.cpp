@@ -168,9 +168,10 @@ void lireLangue(const FichierIni& peau) {
 
 bool editionAcceptee(const FichierIni& peau, bool avertir) {
     const std::string edition = lire(peau, "General", "type_jeu");
+    if (edition.empty() && !avertir)
+        return true;
     if (edition.empty()) {
-        if (avertir)
-            ihm().afficherMessage(
+        ihm().afficherMessage(
             formater("Avertissement: cette peau n'est peut-être pas pour MOZALIKP. si oui, "
                      "ajoutez 'type_jeu=mozalikp' sous (General) : %s",
                      peau.chemin()));

@@ -307,7 +307,8 @@ std::optional<ParametresLus> lireParametresDuRecap(const RecapLu& r, TaillesJeu&
 // rules. Nothing, with the refusal told, when the skin cannot be used or the record does not
 // fit.
 std::optional<ReglesDuRecap> examinerRegles(const RecapLu& r) {
-    ReglesDuRecap regles{std::nullopt, {partie.nbLettres, static_cast<int16_t>(dimensionPlateau())}};
+    ReglesDuRecap regles{std::nullopt,
+                         {partie.nbLettres, static_cast<int16_t>(dimensionPlateau())}};
     regles.parametres = lireParametresDuRecap(r, regles.tailles);
     if (!r.peau.empty()) {
         const std::optional<TaillesJeu> tailles = ihm().examinerPeau(r.peau);
@@ -317,8 +318,7 @@ std::optional<ReglesDuRecap> examinerRegles(const RecapLu& r) {
         }
         regles.tailles = *tailles;
     }
-    const std::string raison =
-        verifierRecap(r, regles.tailles.nbLettres, regles.tailles.dimension);
+    const std::string raison = verifierRecap(r, regles.tailles.nbLettres, regles.tailles.dimension);
     if (!raison.empty()) {
         signalerRecapInvalide(raison);
         return std::nullopt;

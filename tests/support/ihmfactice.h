@@ -19,11 +19,11 @@ public:
     std::deque<bool> reponses;         // answers to confirmer; "No" when empty
     std::deque<std::string> saisies;   // answers to saisirTexte; cancelled when empty
     std::deque<bool> reponsesPeau;     // results of chargerPeau; true when empty
-    // Results of examinerPeau; when empty, the sizes of the game in use.
-    std::deque<std::optional<TaillesJeu>> examensPeau;
     std::deque<std::string> fichiers;  // answers to the file dialogs; cancelled when empty
     // Runs inside chargerPeau before it answers: what loading that skin changes.
     std::function<void(const std::string&)> pendantChargerPeau;
+    // Results of examinerPeau; when empty, the sizes of the game in use.
+    std::deque<std::optional<TaillesJeu>> examensPeau;
     bool reponseRepertoire = false;
     bool minuterieActive = false;   // the turn timer, as the last activerMinuterie left it
     bool sauverRecapActive = false; // the save command, as the last activerSauverRecap left it
