@@ -19,6 +19,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/stat.h>
@@ -92,6 +93,14 @@ protected:
         return chemin;
     }
 
+    // The small skin with one key changed (removed with nullopt), under that name; its path.
+    std::string peauAvec(const std::string& nom, const std::string& section, const std::string& cle,
+                         std::optional<std::string> valeur) {
+        PeauMiniature autre(dossier.chemin());
+        autre.mettre(section, cle, std::move(valeur));
+        return autre.ecrire(nom);
+    }
+
     PeauMiniature peau{dossier.chemin()};
 };
 
@@ -137,15 +146,9 @@ TEST_F(OuvertureRecap, annuleOuRefuseLeJeuEnCoursResteTelQuel) {
 TEST_F(OuvertureRecap, unRecapitulatifQueSaPeauRefuseLaissePartieEnCoursSansQuestion) {
     const std::string bon = sauver("bon.mz2");
     ASSERT_EQ(::mkfifo(dossier.chemin("tube.peau").c_str(), 0600), 0);
-    PeauMiniature petite(dossier.chemin());
-    petite.mettre("General", "nbLettres", "5"); // the saved racks hold 7 letters
-    petite.ecrire("petite.peau");
-    PeauMiniature courte(dossier.chemin());
-    courte.mettre("Plateau", "3", "000");
-    courte.ecrire("courte.peau");
-    PeauMiniature autre(dossier.chemin());
-    autre.mettre("General", "type_jeu", "autre");
-    autre.ecrire("autre.peau");
+    const std::string petite = peauAvec("petite.peau", "General", "nbLettres", "5"); // of 7 saved
+    const std::string courte = peauAvec("courte.peau", "Plateau", "3", "000");
+    const std::string autre = peauAvec("autre.peau", "General", "type_jeu", "autre");
     const std::string invalide = "Récapitulatif invalide : ";
     const struct {
         std::string peau;
@@ -155,9 +158,9 @@ TEST_F(OuvertureRecap, unRecapitulatifQueSaPeauRefuseLaissePartieEnCoursSansQues
         {dossier.chemin("absente.peau"), 2, "peau du récapitulatif inutilisable"},
         {dossier.chemin("tube.peau"), 2, "peau du récapitulatif inutilisable"},
         {"/dev/zero", 2, "peau du récapitulatif inutilisable"},
-        {dossier.chemin("courte.peau"), 1, "peau du récapitulatif inutilisable"},
-        {dossier.chemin("autre.peau"), 2, "peau du récapitulatif inutilisable"},
-        {dossier.chemin("petite.peau"), 1, "réglette invalide"},
+        {courte, 1, "peau du récapitulatif inutilisable"},
+        {autre, 2, "peau du récapitulatif inutilisable"},
+        {petite, 1, "réglette invalide"},
     };
     const std::string peauEnService = partie.cheminPeau;
     for (const auto& c : cas) {
@@ -180,10 +183,9 @@ TEST_F(OuvertureRecap, unRecapitulatifQueSaPeauRefuseLaissePartieEnCoursSansQues
         EXPECT_TRUE(fenetre->PopPasser.isEnabled());
     }
 
-    PeauMiniature sansEdition(dossier.chemin());
-    sansEdition.mettre("General", "type_jeu", std::nullopt);
-    const std::string recap = variante(bon, "autre.mz2", "Partie", "Fichier Parametre",
-                                       sansEdition.ecrire("sansedition.peau"));
+    const std::string sansEdition = peauAvec("sansedition.peau", "General", "type_jeu", {});
+    const std::string recap =
+        variante(bon, "autre.mz2", "Partie", "Fichier Parametre", sansEdition);
     fenetre->messages.clear();
     fenetre->questions.clear();
     fenetre->reponses = {true};
@@ -192,7 +194,7 @@ TEST_F(OuvertureRecap, unRecapitulatifQueSaPeauRefuseLaissePartieEnCoursSansQues
     EXPECT_EQ(std::count_if(fenetre->messages.begin(), fenetre->messages.end(),
                             [](const std::string& m) { return m.starts_with("Avertissement"); }),
               1);
-    EXPECT_EQ(partie.cheminPeau, dossier.chemin("sansedition.peau"));
+    EXPECT_EQ(partie.cheminPeau, sansEdition);
 }
 
 // A record refused by the skin it names after a game has ended, before that skin loads (missing,
