@@ -4,9 +4,16 @@
 // every question), so the engine never needs a window to run.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 enum class ZoneTexte { texte1, texte2 }; // the skin's two message areas
+
+// The sizes of the game a skin sets, which a game record must fit.
+struct TaillesJeu {
+    int16_t nbLettres; // places on a rack
+    int16_t dimension; // squares on a side of the board
+};
 
 class Ihm {
 public:
@@ -61,6 +68,9 @@ public:
     virtual void changerTitre(const std::string& titre) = 0;
     // True when that skin is in use afterwards; a skin that cannot be used leaves another one.
     virtual bool chargerPeau(const std::string& chemin, bool garderPartie) = 0;
+    // Whether that skin could be loaded, found with nothing changed: the sizes of the game it
+    // would set, or nothing (told) when it cannot be used.
+    virtual std::optional<TaillesJeu> examinerPeau(const std::string& chemin) = 0;
     virtual bool choisirRepertoire() = 0; // the directory window; true when confirmed
     // The duplicate entry window; true when it appended the person's entry to saisiesHumain.
     virtual bool saisirDuplicate() = 0;
@@ -105,6 +115,7 @@ public:
     void cocherOptionsAffichage() override {}
     void changerTitre(const std::string&) override {}
     bool chargerPeau(const std::string&, bool) override { return false; }
+    std::optional<TaillesJeu> examinerPeau(const std::string&) override { return std::nullopt; }
     bool choisirRepertoire() override { return false; }
     bool saisirDuplicate() override { return false; }
 };

@@ -48,6 +48,26 @@ void signaler(const char* texte) {
     ihm().afficherMessage(traduire(texte));
 }
 
+constexpr int16_t nbLettresParDefaut = 7;
+constexpr int16_t dimensionParDefaut = 15;
+
+// The rack size the skin names; nothing when it lies outside 2..15.
+std::optional<int16_t> nbLettresLu(const FichierIni& peau) {
+    const int16_t n = lireEntier16(peau, "General", "nbLettres", nbLettresParDefaut);
+    return n >= 2 && n <= maxLettres ? std::optional(n) : std::nullopt;
+}
+
+// The board size the skin names; nothing when it lies outside 5..15.
+std::optional<int16_t> dimensionLue(const FichierIni& peau) {
+    const int16_t d = lireEntier16(peau, "dimension", "valeur", dimensionParDefaut);
+    return d >= 5 && d <= 15 ? std::optional(d) : std::nullopt;
+}
+
+// Board row k of the skin into the multipliers given; false when it is absent or too short.
+bool lireLigne(const FichierIni& peau, int k, int16_t multMot[17], int16_t multLettre[17]) {
+    return lireLignePlateau(lire(peau, "Plateau", std::to_string(k)), multMot, multLettre);
+}
+
 } // namespace
 
 int lireNombres(std::string_view valeur, std::initializer_list<int16_t*> champs) {
@@ -136,12 +156,10 @@ bool lireLignePlateau(std::string_view ligne, int16_t multMot[17], int16_t multL
 }
 
 void lireRegletteEtBonus(const FichierIni& peau) {
-    int16_t nbLettres = lireEntier16(peau, "General", "nbLettres", 7);
-    if (nbLettres < 2 || nbLettres > maxLettres) {
+    const std::optional<int16_t> nbLettres = nbLettresLu(peau);
+    if (!nbLettres)
         signaler("il faut: 2 <= nbLettres <= 15. on met 7 par défaut.");
-        nbLettres = 7;
-    }
-    partie.setNbLettres(nbLettres);
+    partie.setNbLettres(nbLettres.value_or(nbLettresParDefaut));
     partie.setValBonus(lireEntier16(peau, "General", "valBonus", 50));
 }
 
@@ -166,18 +184,16 @@ bool lireDistributionEtPlateau(const FichierIni& peau) {
                     {&partie.distribution[i], &partie.valeurs[i]});
     }
     for (int ligne = 0; ligne < taillePlateau; ++ligne)
-        if (!lireLignePlateau(lire(peau, "Plateau", std::to_string(ligne)), partie.multMot[ligne],
-                              partie.multLettre[ligne]))
+        if (!lireLigne(peau, ligne, partie.multMot[ligne], partie.multLettre[ligne]))
             return false;
     return true;
 }
 
 void lireDimension(const FichierIni& peau) {
-    int16_t dimension = lireEntier16(peau, "dimension", "valeur", 15);
-    if (dimension < 5 || dimension > 15) {
+    const std::optional<int16_t> lue = dimensionLue(peau);
+    if (!lue)
         signaler("il faut: 5 <= dimension <= 15. on met 15 par défaut.");
-        dimension = 15;
-    }
+    const int16_t dimension = lue.value_or(dimensionParDefaut);
     partie.dimension = dimension;
     Case& depart = partie.caseDepart;
     if (depart.colonne < 1 || depart.colonne > dimension || depart.ligne < 1 ||
@@ -185,6 +201,15 @@ void lireDimension(const FichierIni& peau) {
         const auto centre = static_cast<int16_t>((dimension + 1) / 2);
         depart = {centre, centre};
     }
+}
+
+std::optional<TaillesJeu> lireTaillesJeu(const FichierIni& peau) {
+    int16_t multMot[taillePlateau] = {}, multLettre[taillePlateau] = {};
+    for (int ligne = 0; ligne < taillePlateau; ++ligne)
+        if (!lireLigne(peau, ligne, multMot, multLettre))
+            return std::nullopt;
+    return TaillesJeu{nbLettresLu(peau).value_or(nbLettresParDefaut),
+                      dimensionLue(peau).value_or(dimensionParDefaut)};
 }
 
 bool lireReglesPeau(const FichierIni& peau) {

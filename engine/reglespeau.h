@@ -4,6 +4,7 @@
 // in its turn among its own keys (mainwindow/lecturepeau.cpp); the programs without a window
 // read them all at once. Each reader applies its keys' defaults, ranges and messages.
 
+#include "engine/ihm.h"
 #include "platform/fichierini.h"
 
 #include <cstdint>
@@ -48,6 +49,10 @@ bool lireDistributionEtPlateau(const FichierIni& peau);
 // The board size (5 to 15, else 15 after a message); a start square that falls outside the
 // board moves to its centre.
 void lireDimension(const FichierIni& peau);
+
+// The rack and board sizes that the readers above would set, read with nothing changed and
+// nothing told; nothing when a board row is absent or shorter than 17 characters.
+std::optional<TaillesJeu> lireTaillesJeu(const FichierIni& peau);
 
 // Every rule above, for the programs without a window. A board row that is absent or shorter
 // than 17 characters fails the whole reading: false, and partie keeps its rules.

@@ -173,6 +173,18 @@ void noterDernierePeau(const std::string& chemin) {
 
 } // namespace
 
+std::optional<TaillesJeu> examinerPeau(const TForm1& fenetre, const std::string& chemin) {
+    const FichierIni peau(resoudreChemin(chemin, repCourant));
+    if (!fichierPeauLu(peau))
+        return std::nullopt;
+    if (fenetre.peauEnService && peauDejaChargee(peau))
+        return TaillesJeu{partie.nbLettres, partie.dimension};
+    // Its load warns of an edition left empty; a refusal is told here already.
+    if (!editionAcceptee(peau, false) || !lireArchiveZip(peau))
+        return std::nullopt;
+    return lireTaillesJeu(peau);
+}
+
 std::string cheminPeauDefaut() {
     return repCourant + "/mozalik640_480.peau";
 }

@@ -166,8 +166,10 @@ void lireLangue(const FichierIni& peau) {
     langue = peau.lireChaine("MsgMenus", "langue", "fr");
 }
 
-bool editionAcceptee(const FichierIni& peau) {
+bool editionAcceptee(const FichierIni& peau, bool avertir) {
     const std::string edition = lire(peau, "General", "type_jeu");
+    if (edition.empty() && !avertir)
+        return true;
     if (edition.empty()) {
         ihm().afficherMessage(
             formater("Avertissement: cette peau n'est peut-être pas pour MOZALIKP. si oui, "

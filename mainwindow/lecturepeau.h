@@ -34,8 +34,8 @@ struct ApparenceGrille {
 bool peauDejaChargee(const FichierIni& peau);
 // The language code `langue` ("fr" when the key is absent); the menus follow it.
 void lireLangue(const FichierIni& peau);
-// The edition key: warns when it is empty, refuses (false) any other edition.
-bool editionAcceptee(const FichierIni& peau);
+// The edition key: warns (when asked to) when it is empty, refuses (false) any other edition.
+bool editionAcceptee(const FichierIni& peau, bool avertir = true);
 // The archive of the skin's images, as a full path; empty for plain image files. Nothing,
 // after a message, when the archive named does not exist.
 std::optional<std::string> lireArchiveZip(const FichierIni& peau);

@@ -721,6 +721,10 @@ bool TForm1::chargerPeau(const std::string& chemin, bool garderPartie) {
            partie.cheminPeau == resoudreChemin(chemin, repCourant);
 }
 
+std::optional<TaillesJeu> TForm1::examinerPeau(const std::string& chemin) {
+    return ::examinerPeau(*this, chemin);
+}
+
 bool TForm1::choisirRepertoire() {
     TFSChemin boite(this);
     return ouvrirBoite(boite) == QDialog::Accepted;

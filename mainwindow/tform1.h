@@ -144,6 +144,7 @@ public:
     // True when that very skin is in use afterwards (::chargerPeau also answers true for the
     // skin kept or the default one in its place).
     bool chargerPeau(const std::string& chemin, bool garderPartie) override;
+    std::optional<TaillesJeu> examinerPeau(const std::string& chemin) override;
     bool choisirRepertoire() override;
 
     // Components.

@@ -20,16 +20,6 @@ constexpr std::size_t largeurNomDico = 19;
 constexpr std::size_t octetsCases = taillePlateau * taillePlateau * 2;
 constexpr std::size_t octetsLettres = nbIndices * 2;
 
-struct JeuLu {
-    int version = 0;
-    std::string_view cases;   // word then letter multiplier of each square, row by row
-    std::string_view lettres; // count then value of each letter index
-    std::string nom;
-    Case depart;
-    std::string dico = "mozalikf.dat";
-    bool joker = false;
-};
-
 // The set's file, from the current directory first when it is in use, else from the save
 // folder.
 bool lireFichierJeu(const std::string& fichier, std::string& octets) {
@@ -40,7 +30,7 @@ bool lireFichierJeu(const std::string& fichier, std::string& octets) {
     return lireFichier(dansDossier(cheminSauvegarde, fichier), octets) == Lecture::lu;
 }
 
-std::string lireJeu(LecteurBinaire& l, JeuLu& j) {
+std::string lireJeu(LecteurBinaire& l, ParametresLus& j) {
     l.octets(10 * 4); // not used
     j.cases = l.octets(octetsCases);
     j.lettres = l.octets(octetsLettres);
@@ -63,7 +53,7 @@ std::string lireJeu(LecteurBinaire& l, JeuLu& j) {
     return {};
 }
 
-void appliquerJeu(const JeuLu& j) {
+void appliquerJeu(const ParametresLus& j) {
     for (int l = 0; l < taillePlateau; ++l)
         for (int c = 0; c < taillePlateau; ++c) {
             const std::size_t k = 2 * static_cast<std::size_t>(l * taillePlateau + c);
@@ -81,37 +71,47 @@ void appliquerJeu(const JeuLu& j) {
 }
 } // namespace
 
-void chargerParametres(const std::string& fichier, const std::string& nom) {
+std::optional<ParametresLus> lireParametres(const std::string& fichier, const std::string& nom) {
     if (!estNomSimple(nom) || !estNomSimple(fichier)) {
         ihm().afficherMessage(formater("Nom de jeu de paramètres refusé : %s", nom));
-        return;
+        return std::nullopt;
     }
+    ParametresLus jeu;
+    jeu.fichier = fichier;
+    jeu.nom = nom;
     const std::string peau = repertoireCourant() + "/" + nom + ".peau";
     if (std::filesystem::exists(peau)) {
-        partie.nomParametres = nom;
-        ihm().chargerPeau(peau, true);
-        return;
+        jeu.peau = peau;
+        return jeu;
     }
     std::string octets;
     if (!lireFichierJeu(fichier, octets)) {
         ihm().afficherMessage(traduire("Ouverture impossible du fichier des paramètres !"));
-        return;
+        return std::nullopt;
     }
     LecteurBinaire l(octets);
-    JeuLu jeu;
     jeu.version = l.entier();
     if (l.ok() && jeu.version != 10 && jeu.version != 11 && jeu.version != 20) {
         ihm().afficherMessage(traduire("Mauvaise version du fichier des paramètres !"));
-        return;
+        return std::nullopt;
     }
     if (const std::string raison = lireJeu(l, jeu); !raison.empty()) {
         ihm().afficherMessage(formater("Jeu de paramètres invalide : %s", traduire(raison)));
+        return std::nullopt;
+    }
+    return jeu;
+}
+
+void appliquerParametres(const ParametresLus& jeu) {
+    if (!jeu.peau.empty()) {
+        partie.nomParametres = jeu.nom;
+        ihm().chargerPeau(jeu.peau, true);
         return;
     }
     appliquerJeu(jeu);
     ihm().afficherMessage(formater("On a rechargé les paramètres de '%s', sauvez ce fichier au "
                                    "format .peau ! On utilise '%s' et '%s.bst'",
-                                   fichier, jeu.dico, partie.nomParametres));
+                                   jeu.fichier, jeu.dico, partie.nomParametres));
     initRecords(partie.nomParametres + ".bst");
     dicoPartie.chargerDico(jeu.dico);
 }

@@ -280,15 +280,61 @@ void remettreRegles(const Partie& avant, const std::string& dico, bool sauvable)
     afficherPartie();
 }
 
+// The rules a record is replayed under, known before anything changes.
+struct ReglesDuRecap {
+    std::optional<ParametresLus> parametres; // the set to put in place of the one in use
+    TaillesJeu tailles;                      // the racks and the board the record must fit
+};
+
+// The set the game was played with when another is in use, read and, when a skin takes its
+// place, that skin examined. A set that cannot be used leaves the rules in use, as its message
+// says.
+std::optional<ParametresLus> lireParametresDuRecap(const RecapLu& r, TaillesJeu& tailles) {
+    if (!r.parametres || r.parametres->nom == partie.nomParametres)
+        return std::nullopt;
+    std::optional<ParametresLus> jeu = lireParametres(r.parametres->fichier, r.parametres->nom);
+    if (!jeu || jeu->peau.empty())
+        return jeu;
+    const std::optional<TaillesJeu> taillesPeau = ihm().examinerPeau(jeu->peau);
+    if (!taillesPeau)
+        return std::nullopt;
+    tailles = *taillesPeau;
+    return jeu;
+}
+
+// Everything that can refuse the record, before anything changes (the game in progress runs
+// on): its skin or its parameter set read and checked, and the record checked against their
+// rules. Nothing, with the refusal told, when the skin cannot be used or the record does not
+// fit.
+std::optional<ReglesDuRecap> examinerRegles(const RecapLu& r) {
+    ReglesDuRecap regles{std::nullopt,
+                         {partie.nbLettres, static_cast<int16_t>(dimensionPlateau())}};
+    regles.parametres = lireParametresDuRecap(r, regles.tailles);
+    if (!r.peau.empty()) {
+        const std::optional<TaillesJeu> tailles = ihm().examinerPeau(r.peau);
+        if (!tailles) {
+            signalerRecapInvalide("peau du récapitulatif inutilisable");
+            return std::nullopt;
+        }
+        regles.tailles = *tailles;
+    }
+    const std::string raison = verifierRecap(r, regles.tailles.nbLettres, regles.tailles.dimension);
+    if (!raison.empty()) {
+        signalerRecapInvalide(raison);
+        return std::nullopt;
+    }
+    return regles;
+}
+
 // The skin or the parameter set the game was played with, loaded with the game kept, and the
-// record checked against their rules. False, with the message told and the rules in use before
-// put back, when the skin cannot be used or the record does not fit it.
-bool chargerRegles(const RecapLu& r) {
+// record checked against their rules once more. False, with the message told and the rules in
+// use before put back, when the skin fails while it loads or the record no longer fits it.
+bool chargerRegles(const RecapLu& r, const ReglesDuRecap& regles) {
     const Partie avant = partie;
     const std::string dico = dicoPartie.nomDico;
     const bool sauvable = ihm().sauverRecapActif();
-    if (r.parametres && r.parametres->nom != partie.nomParametres)
-        chargerParametres(r.parametres->fichier, r.parametres->nom);
+    if (regles.parametres)
+        appliquerParametres(*regles.parametres);
     const bool peauEnService = r.peau.empty() || ihm().chargerPeau(r.peau, true);
     const std::string raison = peauEnService
                                    ? verifierRecap(r, partie.nbLettres, dimensionPlateau())
@@ -342,7 +388,8 @@ std::string nomLu(std::string_view nom) {
 }
 
 void appliquerRecap(const RecapLu& r) {
-    if (!terminerPartieEnCours() || !chargerRegles(r))
+    const std::optional<ReglesDuRecap> regles = examinerRegles(r);
+    if (!regles || !terminerPartieEnCours() || !chargerRegles(r, *regles))
         return;
     quitterPartie();
     ihm().reinitialiserPartie();

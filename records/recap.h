@@ -1,9 +1,9 @@
 #pragma once
 // A game record of any format is read whole into a RecapLu and checked before anything of the
-// game changes; appliquerRecap then ends the game in progress, loads the rules the game was
-// played with and checks the record against them, and only then resets the game, rebuilds the
-// board, the players and their racks, replays the history into the bag and the move log, and
-// lets a game saved during a person's turn go on.
+// game changes; appliquerRecap then reads the rules the game was played with and checks the
+// record against them, still with the game in progress running, and only then ends that game,
+// loads those rules, resets the game, rebuilds the board, the players and their racks, replays
+// the history into the bag and the move log, and lets a game saved during a person's turn go on.
 
 #include "engine/historique.h"
 #include "engine/lst.h"
@@ -82,9 +82,11 @@ void signalerRecapInvalide(const std::string& raison);
 // largeurNomLu characters.
 std::string nomLu(std::string_view nom);
 
-// Opens a record that verifierRecap accepted for the largest board and rack: ends the game in
-// progress (with its question; kept, nothing more happens), loads the rules the record was
-// played with and checks the record against them, and only then resets the game and plays the
-// record into it. A skin that cannot be used or a record that does not fit it is refused with
-// its message: the rules, the skin and the game stay as they were (only solving mode is left).
+// Opens a record that verifierRecap accepted for the largest board and rack: reads the skin or
+// the parameter set it was played with and checks the record against their rules; then ends the
+// game in progress (with its question; kept, nothing more happens), loads those rules and only
+// then resets the game and plays the record into it. A skin that cannot be used or a record that
+// does not fit it is refused with its message before the question: the game in progress goes
+// on. A skin that fails only once its load has begun is refused too, the rules and the skin in
+// use before put back (only solving mode is left).
 void appliquerRecap(const RecapLu& recap);

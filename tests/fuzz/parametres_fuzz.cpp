@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     b.jouerPartie();
     ecrireOctets(b.fichier("jeu.mzp"), octetsEntree(donnees, taille));
     const EtatDuJeu avant = etatDuJeu(b.dossier.chemin());
-    chargerParametres("jeu.mzp", "jeu");
+    if (const std::optional<ParametresLus> jeu = lireParametres("jeu.mzp", "jeu"))
+        appliquerParametres(*jeu);
     const auto& messages = b.fenetre.messages;
     exiger(!messages.empty(), "le chargement se dit");
     const EtatDuJeu apres = etatDuJeu(b.dossier.chemin());

@@ -15,10 +15,14 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -89,6 +93,14 @@ protected:
         return chemin;
     }
 
+    // The small skin with one key changed (removed with nullopt), under that name; its path.
+    std::string peauAvec(const std::string& nom, const std::string& section, const std::string& cle,
+                         std::optional<std::string> valeur) {
+        PeauMiniature autre(dossier.chemin());
+        autre.mettre(section, cle, std::move(valeur));
+        return autre.ecrire(nom);
+    }
+
     PeauMiniature peau{dossier.chemin()};
 };
 
@@ -128,10 +140,68 @@ TEST_F(OuvertureRecap, annuleOuRefuseLeJeuEnCoursResteTelQuel) {
     }
 }
 
-// A record read whole may still be refused by the skin it names, known only once the game in
-// progress has ended: the ended game stays, in the skin it was shown with, its counters too (its
-// total below 0 after the adjustment of the scores keeps the digit drawn before where the minus
-// sign falls; the clock shows 0), and it can still be saved.
+// A skin that cannot be used, or whose rules the record does not fit, is found before the game
+// in progress is asked to end: the record is refused with that game running and nothing asked;
+// an empty edition key, which its load warns of, is not warned of twice.
+TEST_F(OuvertureRecap, unRecapitulatifQueSaPeauRefuseLaissePartieEnCoursSansQuestion) {
+    const std::string bon = sauver("bon.mz2");
+    ASSERT_EQ(::mkfifo(dossier.chemin("tube.peau").c_str(), 0600), 0);
+    const std::string petite = peauAvec("petite.peau", "General", "nbLettres", "5"); // of 7 saved
+    const std::string courte = peauAvec("courte.peau", "Plateau", "3", "000");
+    const std::string autre = peauAvec("autre.peau", "General", "type_jeu", "autre");
+    const std::string invalide = "Récapitulatif invalide : ";
+    const struct {
+        std::string peau;
+        std::size_t boites; // the skin's own box, if any, then the refusal
+        std::string raison;
+    } cas[] = {
+        {dossier.chemin("absente.peau"), 2, "peau du récapitulatif inutilisable"},
+        {dossier.chemin("tube.peau"), 2, "peau du récapitulatif inutilisable"},
+        {"/dev/zero", 2, "peau du récapitulatif inutilisable"},
+        {courte, 1, "peau du récapitulatif inutilisable"},
+        {autre, 2, "peau du récapitulatif inutilisable"},
+        {petite, 1, "réglette invalide"},
+    };
+    const std::string peauEnService = partie.cheminPeau;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.peau);
+        const std::string recap = variante(bon, "autre.mz2", "Partie", "Fichier Parametre", c.peau);
+        const EtatDuJeu avant = etatDuJeu(dossier.chemin());
+        const QImage ecranAvant = ecran();
+        fenetre->messages.clear();
+        fenetre->questions.clear();
+        fenetre->reponses = {true};
+        ouvrir(recap);
+        ASSERT_EQ(fenetre->messages.size(), c.boites);
+        EXPECT_EQ(fenetre->messages.back(), invalide + c.raison);
+        EXPECT_TRUE(fenetre->questions.empty());
+        EXPECT_TRUE(partie.partieEnCours);
+        EXPECT_EQ(partie.cheminPeau, peauEnService);
+        EXPECT_EQ(differences(avant, etatDuJeu(dossier.chemin())), "");
+        EXPECT_TRUE(ecran() == ecranAvant);
+        EXPECT_TRUE(fenetre->Timer1.isActive());
+        EXPECT_TRUE(fenetre->PopPasser.isEnabled());
+    }
+
+    const std::string sansEdition = peauAvec("sansedition.peau", "General", "type_jeu", {});
+    const std::string recap =
+        variante(bon, "autre.mz2", "Partie", "Fichier Parametre", sansEdition);
+    fenetre->messages.clear();
+    fenetre->questions.clear();
+    fenetre->reponses = {true};
+    ouvrir(recap);
+    EXPECT_EQ(fenetre->questions.size(), 1u);
+    EXPECT_EQ(std::count_if(fenetre->messages.begin(), fenetre->messages.end(),
+                            [](const std::string& m) { return m.starts_with("Avertissement"); }),
+              1);
+    EXPECT_EQ(partie.cheminPeau, sansEdition);
+}
+
+// A record refused by the skin it names after a game has ended, before that skin loads (missing,
+// racks too small) or once its load fails (a missing background, which only its load finds,
+// after the game in progress has ended): the ended game stays, in the skin it was shown with,
+// its counters too (its total below 0 after the adjustment of the scores keeps the digit drawn
+// before where the minus sign falls; the clock shows 0), and it can still be saved.
 TEST_F(OuvertureRecap, unRecapitulatifQueSaPeauRefuseLaissePartieEtPeau) {
     const std::string bon = sauver("bon.mz2");
     fenetre->reponses = {true};

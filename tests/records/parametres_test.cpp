@@ -8,17 +8,24 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 
 namespace {
+// The set read, then put in place when it can be used, as a game record takes it.
+void lireEtAppliquer(const std::string& fichier, const std::string& nom) {
+    if (const std::optional<ParametresLus> jeu = lireParametres(fichier, nom))
+        appliquerParametres(*jeu);
+}
+
 class Parametres : public AvecPartie {
 protected:
     void charger(const std::string& octets, const std::string& nom = "autre") {
         ecrireOctets(fichier(nom + ".mzp"), octets);
         fenetre.messages.clear();
         fenetre.appels.clear();
-        chargerParametres(nom + ".mzp", nom);
+        lireEtAppliquer(nom + ".mzp", nom);
     }
     // None of the rules changed.
     void inchange(const Partie& avant) {
@@ -47,7 +54,7 @@ TEST_F(Parametres, unJeuAbimeEnPartieNeChangeRien) {
     const std::string octets = jeuParametres(20, "autre", "petit.dat", true);
     ecrireOctets(fichier("autre.mzp"), octets.substr(0, octets.size() - 3));
     const EtatDuJeu avant = etatDuJeu(dossier.chemin());
-    chargerParametres("autre.mzp", "autre");
+    lireEtAppliquer("autre.mzp", "autre");
     EXPECT_EQ(fenetre.messages.size(), 1u);
     EXPECT_EQ(differences(avant, etatDuJeu(dossier.chemin())), "");
 }
@@ -93,7 +100,7 @@ TEST_F(Parametres, unJeuQuiEstUnTubeEstRefuseSansAttendre) {
     // A FIFO with no writer, as a game record's parameter set: opening it would wait for ever.
     ASSERT_EQ(::mkfifo(fichier("tube.mzp").c_str(), 0600), 0);
     const Partie avant = partie;
-    chargerParametres("tube.mzp", "tube");
+    lireEtAppliquer("tube.mzp", "tube");
     EXPECT_EQ(fenetre.messages,
               std::vector<std::string>{"Ouverture impossible du fichier des paramètres !"});
     inchange(avant);
@@ -116,12 +123,12 @@ TEST_F(Parametres, lesFichiersSontCherchesAuBonEndroit) {
     // The current directory first when it is in use, then the save folder.
     utiliserRepCourant = true;
     ecrireOctets(ailleurs.chemin("ici.mzp"), jeuParametres(10, "ici", "", false));
-    chargerParametres("ici.mzp", "ici");
+    lireEtAppliquer("ici.mzp", "ici");
     EXPECT_EQ(partie.nomParametres, "ici");
     charger(jeuParametres(10, "autre", "", false));
     EXPECT_EQ(partie.nomParametres, "autre");
     utiliserRepCourant = false;
-    chargerParametres("ici.mzp", "ici");
+    lireEtAppliquer("ici.mzp", "ici");
     EXPECT_EQ(fenetre.messages.back(), "Ouverture impossible du fichier des paramètres !");
 }
 
@@ -131,7 +138,7 @@ TEST_F(Parametres, unJeuAbimeEstRefuseSansRienChanger) {
         EXPECT_EQ(fenetre.messages, std::vector<std::string>{message});
         inchange(avant);
     };
-    chargerParametres("absent.mzp", "absent");
+    lireEtAppliquer("absent.mzp", "absent");
     EXPECT_EQ(fenetre.messages.back(), "Ouverture impossible du fichier des paramètres !");
     inchange(avant);
 

@@ -1,6 +1,7 @@
 #include "ecrivainbinaire.h"
 #include "engine/dicopartie.h"
 #include "engine/etatpartie.h"
+#include "engine/ihm.h"
 #include "engine/sac.h"
 #include "partiedetest.h"
 #include "records/recapbinaire.h"
@@ -8,10 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <numeric>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 class RecapBinaire : public AvecPartie {
@@ -297,6 +300,50 @@ TEST_F(RecapBinaire, leJeuDeParametresDuRecapitulatifEstChargeAvantLaReprise) {
     EXPECT_TRUE(partie.partieEnCours);
     EXPECT_EQ(partie.joueurCourant, 0);
     EXPECT_EQ(partie.nbJoueursSaisis, 2);
+}
+
+// The set a record names is read, and a skin in its place examined, before the game in progress
+// is asked to end: a record that does not fit the set's skin is refused with that game running,
+// unasked; a set that cannot be read is told before the question, and the record, taken, keeps
+// the rules in use.
+TEST_F(RecapBinaire, leJeuDeParametresEstLuAvantLaQuestion) {
+    jouerPartie();
+    std::string octets = recapBinaireDeLaPartie(20);
+    ecrireOctets(fichier("partie.mzr"),
+                 octets.substr(0, octets.size() - 11) + std::string("\x05\0\0\0autre", 9));
+    RepertoireCourant ici(dossier.chemin());
+    const std::string question = "confirmer:Une partie est en cours";
+
+    ecrireOctets(fichier("autre.peau"), "[General]\r\n");
+    fenetre.examensPeau = {TaillesJeu{5, 15}}; // racks of 5 for the game's racks of 7
+    fenetre.reponses = {true};
+    const EtatDuJeu avant = etatDuJeu(dossier.chemin());
+    lireRecapBinaire(fichier("partie.mzr"));
+    EXPECT_EQ(fenetre.messages,
+              std::vector<std::string>{"Récapitulatif invalide : réglette invalide"});
+    EXPECT_EQ(fenetre.compter("examinerPeau:" + fichier("autre.peau")), 1);
+    EXPECT_EQ(fenetre.compter("confirmer:"), 0);
+    EXPECT_EQ(fenetre.compter("chargerPeau"), 0);
+    EXPECT_TRUE(partie.partieEnCours);
+    EXPECT_EQ(differences(avant, etatDuJeu(dossier.chemin())), "");
+    std::remove(fichier("autre.peau").c_str());
+
+    for (const bool tube : {false, true}) {
+        SCOPED_TRACE(tube ? "tube" : "absent");
+        if (tube) {
+            ASSERT_EQ(::mkfifo(fichier("autre.mzp").c_str(), 0600), 0);
+        }
+        ASSERT_TRUE(partie.partieEnCours);
+        fenetre.appels.clear();
+        fenetre.messages.clear();
+        fenetre.reponses = {true};
+        lireRecapBinaire(fichier("partie.mzr"));
+        ASSERT_FALSE(fenetre.messages.empty());
+        EXPECT_EQ(fenetre.messages[0], "Ouverture impossible du fichier des paramètres !");
+        EXPECT_LT(fenetre.rang("afficherMessage:Ouverture impossible"), fenetre.rang(question));
+        EXPECT_EQ(fenetre.compter("reinitialiserPartie"), 1);
+        EXPECT_EQ(partie.nomParametres, avant.partie.nomParametres);
+    }
 }
 
 TEST_F(RecapBinaire, leChoixDuFichierDonneLeLecteur) {

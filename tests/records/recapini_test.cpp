@@ -1,5 +1,6 @@
 #include "engine/dicopartie.h"
 #include "engine/etatpartie.h"
+#include "engine/ihm.h"
 #include "engine/reglages.h"
 #include "partiedetest.h"
 #include "platform/fichierini.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace {
@@ -194,6 +196,62 @@ TEST_F(Recap, laPeauDuRecapitulatifDonneLeSacEtLesRegles) {
     EXPECT_EQ(fenetre.messages,
               std::vector<std::string>{"Récapitulatif invalide : réglette invalide"});
     comparerParties(vide, etatDuJeu(""));
+}
+
+// All that can refuse a record is known before the game in progress is asked to end: a record
+// refused leaves that game running, unasked; one taken asks, and only on Yes loads its skin and
+// takes the game's place.
+TEST_F(Recap, unRecapitulatifRefuseLaisseLaPartieEnCoursSansQuestion) {
+    jouerPartie();
+    const EtatDuJeu sauve = etatDuJeu("");
+    sauver("partie.mz2");
+    const std::string question = "confirmer:Une partie est en cours,\nVoulez-vous vraiment "
+                                 "l'interrompre ? ";
+    const struct {
+        const char* nom;
+        std::optional<TaillesJeu> examen; // what the window finds of the record's skin
+        std::string raison;
+    } refus[] = {
+        {"peau absente, tube ou illisible", std::nullopt, "peau du récapitulatif inutilisable"},
+        {"réglettes de 5", TaillesJeu{5, 15}, "réglette invalide"},
+        {"plateau de 7", TaillesJeu{7, 7}, "lettre hors du plateau"},
+    };
+    for (const auto& c : refus) {
+        SCOPED_TRACE(c.nom);
+        const EtatDuJeu avant = etatDuJeu(dossier.chemin());
+        fenetre.appels.clear();
+        fenetre.messages.clear();
+        fenetre.examensPeau = {c.examen};
+        fenetre.reponses = {true};
+        lireRecapIni(fichier("partie.mz2"));
+        EXPECT_EQ(fenetre.messages,
+                  std::vector<std::string>{"Récapitulatif invalide : " + c.raison});
+        EXPECT_EQ(fenetre.compter("examinerPeau:/peaux/essai.peau"), 1);
+        EXPECT_EQ(fenetre.compter("confirmer:"), 0);
+        EXPECT_EQ(fenetre.compter("chargerPeau"), 0);
+        EXPECT_TRUE(partie.partieEnCours);
+        EXPECT_EQ(differences(avant, etatDuJeu(dossier.chemin())), "");
+    }
+
+    // A record taken: its skin examined, the question, declined: the game goes on as it was.
+    fenetre.appels.clear();
+    fenetre.examensPeau.clear();
+    fenetre.reponses = {false};
+    const EtatDuJeu avant = etatDuJeu(dossier.chemin());
+    lireRecapIni(fichier("partie.mz2"));
+    EXPECT_LT(fenetre.rang("examinerPeau:"), fenetre.rang(question));
+    EXPECT_EQ(fenetre.compter("chargerPeau"), 0);
+    EXPECT_EQ(differences(avant, etatDuJeu(dossier.chemin())), "");
+
+    // Yes: the game ends, then the record's skin loads and the record is played.
+    fenetre.appels.clear();
+    fenetre.reponses = {true};
+    lireRecapIni(fichier("partie.mz2"));
+    EXPECT_LT(fenetre.rang("examinerPeau:"), fenetre.rang(question));
+    EXPECT_LT(fenetre.rang(question), fenetre.rang("chargerPeau:/peaux/essai.peau,garder"));
+    EXPECT_LT(fenetre.rang("chargerPeau:"), fenetre.rang("reinitialiserPartie"));
+    comparerParties(sauve, etatDuJeu(""));
+    EXPECT_TRUE(partie.partieEnCours);
 }
 
 TEST_F(Recap, unCoupDeQuinzeLettresGardeToutesSesCoordonnees) {

@@ -1,6 +1,7 @@
 #include "support/ihmfactice.h"
 
 #include "engine/etatpartie.h"
+#include "engine/partie.h"
 
 #include <algorithm>
 
@@ -8,6 +9,13 @@ int IhmFactice::compter(const std::string& prefixe) const {
     return static_cast<int>(std::count_if(appels.begin(), appels.end(), [&](const std::string& a) {
         return a.compare(0, prefixe.size(), prefixe) == 0;
     }));
+}
+
+int IhmFactice::rang(const std::string& prefixe) const {
+    for (std::size_t i = 0; i < appels.size(); ++i)
+        if (appels[i].compare(0, prefixe.size(), prefixe) == 0)
+            return static_cast<int>(i);
+    return -1;
 }
 
 void IhmFactice::modal() {
@@ -120,6 +128,15 @@ bool IhmFactice::chargerPeau(const std::string& chemin, bool garderPartie) {
         return true;
     bool r = reponsesPeau.front();
     reponsesPeau.pop_front();
+    return r;
+}
+
+std::optional<TaillesJeu> IhmFactice::examinerPeau(const std::string& chemin) {
+    noter("examinerPeau:" + chemin);
+    if (examensPeau.empty())
+        return TaillesJeu{partie.nbLettres, partie.dimension};
+    const std::optional<TaillesJeu> r = examensPeau.front();
+    examensPeau.pop_front();
     return r;
 }
 

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ public:
     std::deque<std::string> fichiers;  // answers to the file dialogs; cancelled when empty
     // Runs inside chargerPeau before it answers: what loading that skin changes.
     std::function<void(const std::string&)> pendantChargerPeau;
+    // Results of examinerPeau; when empty, the sizes of the game in use.
+    std::deque<std::optional<TaillesJeu>> examensPeau;
     bool reponseRepertoire = false;
     bool minuterieActive = false;   // the turn timer, as the last activerMinuterie left it
     bool sauverRecapActive = false; // the save command, as the last activerSauverRecap left it
@@ -30,6 +33,8 @@ public:
     std::function<void()> pendantAfficherPlateau;
 
     int compter(const std::string& prefixe) const;
+    // The place in appels of the first call that starts with prefixe; -1 when none does.
+    int rang(const std::string& prefixe) const;
 
     void afficherMessage(const std::string& texte) override;
     bool confirmer(const std::string& texte) override;
@@ -68,6 +73,7 @@ public:
     void cocherOptionsAffichage() override { noter("cocherOptionsAffichage"); }
     void changerTitre(const std::string& titre) override { noter("changerTitre:" + titre); }
     bool chargerPeau(const std::string& chemin, bool garderPartie) override;
+    std::optional<TaillesJeu> examinerPeau(const std::string& chemin) override;
     bool choisirRepertoire() override;
     bool saisirDuplicate() override {
         noter("saisirDuplicate");
