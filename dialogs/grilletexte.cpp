@@ -54,6 +54,13 @@ void GrilleTexte::colonnesAjustables() {
     horizontalHeader()->show();
 }
 
+void GrilleTexte::lignesAjustables() {
+    setVerticalHeaderLabels(QStringList(rowCount(), QString()));
+    verticalHeader()->setFixedWidth(5);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    verticalHeader()->show();
+}
+
 void GrilleTexte::dimensionner(int largeurColonne, int hauteurLigne) {
     horizontalHeader()->setDefaultSectionSize(largeurColonne);
     verticalHeader()->setDefaultSectionSize(hauteurLigne);

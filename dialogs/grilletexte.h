@@ -20,6 +20,8 @@ public:
     void dimensionner(int largeurColonne, int hauteurLigne);
     // A thin strip above the cells by which the user widens or narrows a column.
     void colonnesAjustables();
+    // A thin strip left of the cells by which the user makes a row higher or lower.
+    void lignesAjustables();
 
 private:
     bool fixe(int colonne, int ligne) const;

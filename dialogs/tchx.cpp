@@ -3,7 +3,6 @@
 #include "commun/executer.h"
 #include "engine/goodmove.h"
 
-#include <QHeaderView>
 #include <QVBoxLayout>
 
 #include <string>
@@ -45,10 +44,9 @@ std::vector<std::string> cellules(const solution& s, int numero) {
     return texte;
 }
 
-void remplirLigne(QTableWidget& grille, int ligne, const std::vector<std::string>& texte) {
+void remplirLigne(GrilleTexte& grille, int ligne, const std::vector<std::string>& texte) {
     for (int c = 0; c < TChx::nbColonnes; ++c)
-        grille.setItem(ligne, c,
-                       new QTableWidgetItem(QString::fromStdString(texte[static_cast<size_t>(c)])));
+        grille.setCells(c, ligne, texte[static_cast<size_t>(c)]);
 }
 
 } // namespace
@@ -61,16 +59,11 @@ TChx::TChx(QWidget* parent) : QDialog(parent) {
     disposition->setSpacing(0);
     disposition->addWidget(&choix);
     disposition->addWidget(&StatusBar1);
-    // The headings are row 0 of the grid itself, as plain cells.
-    choix.setColumnCount(nbColonnes);
-    choix.setRowCount(1);
-    choix.horizontalHeader()->hide();
-    choix.verticalHeader()->hide();
-    choix.horizontalHeader()->setDefaultSectionSize(80);
-    choix.verticalHeader()->setDefaultSectionSize(18);
-    choix.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    choix.dimensionner(80, 18);
+    choix.colonnesAjustables();
     choix.setSelectionMode(QAbstractItemView::ContiguousSelection);
-    connect(&choix, &QTableWidget::cellClicked, this, [this](int ligne, int colonne) {
+    // The status bar follows the selected cell, however it is chosen (a click, the arrow keys).
+    connect(&choix, &QTableWidget::currentCellChanged, this, [this](int ligne, int colonne) {
         executer([this, ligne, colonne] { choixSelectCell(colonne, ligne); });
     });
 }
@@ -80,14 +73,13 @@ void TChx::FormShow() {
     remplirLigne(choix, 0, entetes());
     for (size_t i = 0; i < solutions.size(); ++i) {
         const int ligne = choix.rowCount();
-        choix.insertRow(ligne);
+        choix.ajouterLigne();
         remplirLigne(choix, ligne, cellules(solutions[i], ligne));
     }
 }
 
 void TChx::choixSelectCell(int colonne, int ligne) {
-    const QTableWidgetItem* cellule = choix.item(ligne, colonne);
-    StatusBar1.showMessage(cellule ? cellule->text() : QString());
+    StatusBar1.showMessage(QString::fromStdString(choix.cells(colonne, ligne)));
 }
 
 void TChx::showEvent(QShowEvent* evenement) {

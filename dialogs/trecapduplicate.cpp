@@ -12,35 +12,19 @@ namespace {
 
 constexpr int largeurs[8] = {25, 66, 56, 76, 45, 52, 244, 53};
 
-// Row 0 and column 0 are fixed: they look like headings and take no selection.
-QTableWidgetItem* cellule(const std::string& texte, bool fixe) {
-    auto* item = new QTableWidgetItem(QString::fromStdString(texte));
-    if (fixe) {
-        item->setFlags(Qt::ItemIsEnabled);
-        item->setBackground(QPalette().button());
-    }
-    return item;
-}
-
 } // namespace
 
 TRecapDuplicate::TRecapDuplicate(QWidget* parent) : QDialog(parent) {
     setGeometry(184, 143, 670, 283);
     SG.setGeometry(6, 5, 646, 207);
-    SG.horizontalHeader()->hide();
-    SG.verticalHeader()->hide();
     SG.verticalHeader()->setDefaultSectionSize(16);
-    SG.horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    SG.colonnesAjustables();
     SG.setSelectionMode(QAbstractItemView::ContiguousSelection);
-    SG.setEditTriggers(QAbstractItemView::NoEditTriggers);
-    SG.setColumnCount(8);
     const std::vector<LigneRecap> grille = grilleRecapDuplicate();
     SG.setRowCount(static_cast<int>(grille.size()));
     for (int r = 0; r < SG.rowCount(); ++r)
         for (int c = 0; c < 8; ++c)
-            SG.setItem(r, c,
-                       cellule(grille[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)],
-                               r == 0 || c == 0));
+            SG.setCells(c, r, grille[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
     // The designed widths, or more where a text in the font in use would be cut: a value with
     // its share, a refused entry, a verdict.
     for (int c = 0; c < 8; ++c) {

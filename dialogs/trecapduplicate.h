@@ -3,9 +3,10 @@
 // value with its share of the move kept for the turn. It shows the three lists as they stand
 // when it opens and changes nothing; made anew at each opening.
 
+#include "dialogs/grilletexte.h"
+
 #include <QDialog>
 #include <QPushButton>
-#include <QTableWidget>
 
 class TRecapDuplicate : public QDialog {
     Q_OBJECT
@@ -14,7 +15,7 @@ public:
 
     void FormShow();
 
-    QTableWidget SG{this};
+    GrilleTexte SG{this, 8, 2, 1, 1};
     QPushButton Voir{this};
 
 protected:

@@ -16,6 +16,7 @@ TFVRTesselot::TFVRTesselot(QWidget* parent) : QDialog(parent) {
     static constexpr int largeurs[nbColonnesVueRecords] = {30, 37, 173, 97, 184};
     StringGrid1.dimensionner(largeurs[0], 16);
     StringGrid1.colonnesAjustables();
+    StringGrid1.lignesAjustables();
     for (int c = 0; c < nbColonnesVueRecords; ++c)
         StringGrid1.setColumnWidth(c, largeurs[c]);
     StringGrid1.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -193,14 +193,15 @@ void DicoPartie::rendreLettre(uint8_t entree) {
 }
 
 // The search keeps the moves tied with the best in the order it met them; they go back to the
-// order of discovery, whose first one is the best move.
+// order of discovery, whose first one is the best move. The list shows what this search found,
+// nothing when it found nothing: the lines of an earlier search belong to another rack.
 void DicoPartie::terminerRecherche() {
-    if (solutions.empty())
-        return;
-    std::sort(solutions.begin(), solutions.end(),
-              [](const solution& a, const solution& b) { return a.rang < b.rang; });
-    partie.nbEgalites = static_cast<int16_t>(solutions.size() - 1);
-    retenirMeilleurCoup(solutions.front());
+    if (!solutions.empty()) {
+        std::sort(solutions.begin(), solutions.end(),
+                  [](const solution& a, const solution& b) { return a.rang < b.rang; });
+        partie.nbEgalites = static_cast<int16_t>(solutions.size() - 1);
+        retenirMeilleurCoup(solutions.front());
+    }
     afficherSolutions();
 }
 

@@ -60,8 +60,8 @@ public:
 
 extern GoodMove goodMove;
 extern std::vector<solution> solutions; // moves of the last search that reached its best score
-// The found-moves list that the window shows (its ListBox1): after a search that found a move,
-// line i is entry i of solutions.
+// The found-moves list that the window shows (its ListBox1): after every search, line i is entry
+// i of solutions (a person's turn whose search found nothing adds one line that says so).
 extern std::vector<std::string> lignesListBox1;
 
 // "%d pts avec '%s' en (%s)", translated, with the move's score, word and position.

@@ -153,6 +153,13 @@ TForm1::TForm1() {
     policeLST = grille.nomPolice;
 
     ListBox1.hide();
+    // The board previews the found move of the current row however it is chosen (a click, the
+    // arrow keys), so that OK plays the move shown. An emptied list has no row: whoever empties
+    // it draws the board.
+    connect(&ListBox1, &QListWidget::currentRowChanged, this, [this](int ligne) {
+        if (ligne >= 0)
+            executer([this] { ListBox1Click(); });
+    });
     connect(&ListBox1, &QListWidget::itemClicked, this,
             [this] { executer([this] { ListBox1Click(); }); });
     ListBox2.hide();

@@ -55,21 +55,8 @@ bouton() {
     xdotool mousemove --sync "$x" "$y" mousemove --sync "$((x + 1))" "$y" click 1
 }
 
-# The recap's current cell, copied by Ctrl+C (sent again every half second until the clipboard
-# no longer holds the mark put there before).
-cellule() {
-    printf '#' | xclip -selection clipboard -i >/dev/null 2>&1
-    local fin=$((SECONDS + 5)) texte k
-    while [ "$SECONDS" -lt "$fin" ]; do
-        xdotool key ctrl+c
-        for k in 1 2 3 4 5 6 7 8 9 10; do
-            texte=$(xclip -o -selection clipboard 2>/dev/null) || texte='#'
-            [ "$texte" != '#' ] && printf '%s\n' "$texte" && return 0
-            sleep 0.05
-        done
-    done
-    echouer "la case du récapitulatif ne se copie pas"
-}
+# The recap's current cell, copied by Ctrl+C.
+cellule() { copier ctrl+c; }
 # Cells $2 to $3 (from 0) of the recap's row $1 (row 0 the headings, row n+1 turn n), one line
 # each.
 cases_recap() {

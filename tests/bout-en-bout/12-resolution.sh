@@ -8,25 +8,13 @@ source "$(dirname "$0")/commun.sh"
 
 peau=$donnees/mozalik640_480.peau
 lire_plateau "$peau"
-read -r sx sy sl sh < <(outils rectangle "$peau" General saisie)
 read -r gx gy _ _ < <(outils rectangle "$peau" General Grille)
 demarrer_x
 lancer
 aucun_message
-
-# The entry zone shows in the skin's place once the mode is on.
-sans_saisie=$(zone_stable $sx $sy $sl $sh)
-au_clavier
-insister "Ctrl+M montre la zone de saisie" zone_n_est_pas "$sans_saisie" $sx $sy $sl $sh -- ctrl+m
-aucun_message
+mode_resolution
 
 # Each square clicked asks for its letter.
-poser_case() {
-    cliquer_case "$1" "$2"
-    attendre_message "pour vider la case"
-    saisir "$3"
-    fermer_boite Return
-}
 poser_case 8 7 M
 poser_case 8 8 e
 poser_case 8 9 R
@@ -49,12 +37,8 @@ meilleur() {
 
 # A search: the rack typed into the entry zone in place of what it held, Alt+R, the first found
 # move chosen in the list, Alt+O, which plays it and empties the list.
-liste_vide=$(zone_stable $gx $gy 60 10)
 jouer_premier() {
-    xdotool mousemove --sync $((fx + sx + sl / 2)) $((fy + sy + sh / 2)) click 1
-    saisir "$1"
-    insister "Alt+R remplit la liste des coups trouvés" zone_n_est_pas "$liste_vide" $gx $gy 60 10 \
-        -- alt+r
+    chercher_coups "$1"
     xdotool mousemove --sync $((fx + gx + 30)) $((fy + gy + 5)) click 1 # the list's first line
     pause
     au_clavier

@@ -223,6 +223,23 @@ saisir() {
     done
 }
 
+# The text that the key $1 copies from the focused list or grid: its current line or cell (the
+# key is sent again every half second until the clipboard no longer holds the mark put there
+# before).
+copier() {
+    printf '#' | xclip -selection clipboard -i >/dev/null 2>&1
+    local fin=$((SECONDS + 5)) texte k
+    while [ "$SECONDS" -lt "$fin" ]; do
+        xdotool key "$1"
+        for k in 1 2 3 4 5 6 7 8 9 10; do
+            texte=$(xclip -o -selection clipboard 2>/dev/null) || texte='#'
+            [ "$texte" != '#' ] && printf '%s\n' "$texte" && return 0
+            sleep 0.05
+        done
+    done
+    echouer "$1 ne copie rien"
+}
+
 # The boxes the program opened, one line each, as it tells them in MOZALIK_JOURNAL.
 journal_boites=$travail/boites.txt
 lignes_lues=0
@@ -284,6 +301,44 @@ cliquer_case() {
     pointer_case "$1" "$2"
     xdotool click 1
     pause
+}
+
+# Solving mode by Ctrl+M: the entry zone shows in the skin's place ($peau's rectangle). The
+# found-moves list's first line, empty, goes into liste_vide.
+mode_resolution() {
+    local sx sy sl sh sans_saisie
+    read -r sx sy sl sh < <(outils rectangle "$peau" General saisie)
+    sans_saisie=$(zone_stable $sx $sy $sl $sh)
+    au_clavier
+    insister "Ctrl+M montre la zone de saisie" zone_n_est_pas "$sans_saisie" $sx $sy $sl $sh \
+        -- ctrl+m
+    aucun_message
+    liste_vide=$(zone_stable $(premiere_ligne))
+}
+# The rectangle of the found-moves list's first line.
+premiere_ligne() {
+    local gx gy
+    read -r gx gy _ _ < <(outils rectangle "$peau" General Grille)
+    echo "$gx $gy 60 10"
+}
+
+# In solving mode, the rack $1 typed into the entry zone in place of what it held, then searched
+# by Alt+R until the found-moves list fills.
+chercher_coups() {
+    local sx sy sl sh
+    read -r sx sy sl sh < <(outils rectangle "$peau" General saisie)
+    xdotool mousemove --sync $((fx + sx + sl / 2)) $((fy + sy + sh / 2)) click 1
+    saisir "$1"
+    insister "Alt+R remplit la liste des coups trouvés" zone_n_est_pas "$liste_vide" \
+        $(premiere_ligne) -- alt+r
+}
+
+# In solving mode, the board square (row, column) set to the letter $3: the click on it asks.
+poser_case() {
+    cliquer_case "$1" "$2"
+    attendre_message "pour vider la case"
+    saisir "$3"
+    fermer_boite Return
 }
 
 # A screenshot of the whole screen, kept as a PNG; prints the xwd file.

@@ -243,9 +243,42 @@ def differences(xwd1, xwd2, x, y, largeur, hauteur):
         print(min(xs), ys[0], max(xs) - min(xs) + 1, ys[-1] - ys[0] + 1)
 
 
+def cellule(xwd, x, y):
+    """The grid cell under a point of a window's shot (xwd -id), through the cell's background
+    around the point up to its grid lines: x y width height of the background, then a point of
+    each header strip, from which the user resizes the rows (x) and the columns (y): two pixels
+    inside the first pixel that the grid line left of the cell, followed to the left of the row
+    below the cell and up the cell's left side, reaches that is not of the line's colour."""
+    largeur, hauteur, lignes = _xwd(xwd)
+
+    def couleur(a, b):
+        if 0 <= a < largeur and 0 <= b < hauteur:
+            return lignes[b][3 * a: 3 * a + 3]
+        return None
+
+    fond = couleur(int(x), int(y))
+    vus, pile = {(int(x), int(y))}, [(int(x), int(y))]
+    while pile:
+        a, b = pile.pop()
+        for voisin in ((a + 1, b), (a - 1, b), (a, b + 1), (a, b - 1)):
+            if voisin not in vus and couleur(*voisin) == fond:
+                vus.add(voisin)
+                pile.append(voisin)
+    xs, ys = [a for a, _ in vus], [b for _, b in vus]
+    cx, cy, cl, ch = min(xs), min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1
+    trait = couleur(cx - 1, cy)
+    a = cx - 1
+    while couleur(a, cy + ch) == trait:
+        a -= 1
+    b = cy
+    while couleur(cx - 1, b) == trait:
+        b -= 1
+    print(cx, cy, cl, ch, a - 2, b - 2)
+
+
 if __name__ == "__main__":
     commandes = {f.__name__: f for f in
                  (geometrie, rectangle, valeur, historique, reglette, position, case, mot_faux,
                   ligne_libre_au_bord, poser, restantes, nouvelle_reglette, record_coup, record_score, nom, score, png, pixel, zone,
-                  differences)}
+                  differences, cellule)}
     commandes[sys.argv[1]](*sys.argv[2:])

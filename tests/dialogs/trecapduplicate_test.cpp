@@ -1,11 +1,13 @@
 // The duplicate recap window shows the grid the engine builds, the last turns in view.
 
+#include "bordsgrille.h"
 #include "dialogs/trecapduplicate.h"
 #include "engine/saisiedp.h"
 #include "mainwindow/fenetretest.h"
 
 #include <QFontMetrics>
 #include <QScrollBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -99,6 +101,24 @@ TEST_F(RecapDup, chaqueTexteSeLitEnEntierDansSaColonne) {
                       r.SG.columnWidth(c))
                 << "« " << texte(r, l, c) << " »";
     EXPECT_EQ(texte(r, 1, 4), "112 (100 %)");
+}
+
+// Widened to its texts, each column is then the user's to widen or narrow from the strip above.
+TEST_F(RecapDup, chaqueColonneSeRedimensionneParSonBord) {
+    saisieDP s;
+    s.position = "H8|MAISON|84";
+    s.coup = "Votre mot ne peut contenir que des lettres et des '?'";
+    saisiesHumain.push_back(s);
+    TRecapDuplicate r(fenetre.get());
+    r.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&r));
+    for (const int k : {1, 6}) {
+        const int avant = r.SG.columnWidth(k);
+        tirerBord(r.SG, Qt::Horizontal, k, 15);
+        EXPECT_EQ(r.SG.columnWidth(k), avant + 15) << k;
+        tirerBord(r.SG, Qt::Horizontal, k, -25);
+        EXPECT_EQ(r.SG.columnWidth(k), avant - 10) << k;
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The best-score viewer's tabs, grid and players box on the known game's tables.
 
+#include "bordsgrille.h"
 #include "dialogs/vrtesselot.h"
 #include "jeuconnu.h"
 
@@ -81,6 +82,35 @@ TEST_F(FenetreRecords, lesJoueursDUneMeilleurePartieSurUnClicDansLeurColonne) {
     EXPECT_EQ(d.colSel, 2);
     EXPECT_EQ(d.ligneSel, 3);
     EXPECT_EQ(fenetre.messages, std::vector<std::string>{"Les joueurs sont:\n----"});
+}
+
+// The user widens and narrows the columns from the strip above them, and makes the rows higher
+// or lower from the strip on their left.
+TEST_F(FenetreRecords, lignesEtColonnesSeRedimensionnentParLeursBords) {
+    TFVRTesselot d(nullptr);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    GrilleTexte& g = d.StringGrid1;
+    struct Cas {
+        Qt::Orientation sens;
+        int k, avant;
+    };
+    const Cas cas[] = {{Qt::Horizontal, 1, 37},
+                       {Qt::Horizontal, 3, 97},
+                       {Qt::Vertical, 0, 16},
+                       {Qt::Vertical, 10, 16}};
+    for (const Cas& c : cas) {
+        const auto taille = [&] {
+            return c.sens == Qt::Horizontal ? g.columnWidth(c.k) : g.rowHeight(c.k);
+        };
+        ASSERT_EQ(taille(), c.avant) << c.sens << " " << c.k;
+        tirerBord(g, c.sens, c.k, 12);
+        EXPECT_EQ(taille(), c.avant + 12) << c.sens << " " << c.k;
+        tirerBord(g, c.sens, c.k, -20);
+        EXPECT_EQ(taille(), c.avant - 8) << c.sens << " " << c.k;
+    }
+    EXPECT_EQ(g.columnWidth(2), 173);
+    EXPECT_EQ(g.rowHeight(1), 16);
 }
 
 } // namespace

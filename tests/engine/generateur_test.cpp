@@ -203,11 +203,14 @@ TEST_F(Generateur, rienNeTouchantLePlateauLaRechercheNeTrouveRien) {
     poserLettre(dicoPartie, 8, 8, 'A');
     chercherCoups("B");
     ASSERT_FALSE(solutions.empty());
-    const std::vector<std::string> lignes = lignesListBox1;
+    ASSERT_FALSE(lignesListBox1.empty());
+    fenetre.appels.clear();
     chercherCoups("ZZ");
     EXPECT_EQ(goodMove.meilleurScore, scoreAucun);
     EXPECT_TRUE(solutions.empty());
-    EXPECT_EQ(lignesListBox1, lignes);
+    // The list shows what this search found; the lines before were another rack's.
+    EXPECT_TRUE(lignesListBox1.empty());
+    EXPECT_EQ(fenetre.compter("actualiserListeCoups"), 1);
     EXPECT_STREQ(goodMove.mot, "AB");
     EXPECT_EQ(partie.regletteRecherche['Z' & 31], 2);
 }

@@ -112,7 +112,7 @@ TEST_F(Recherche, rienATrouverEnResolutionLeDitDansUneBoite) {
     remplirReglette(partie.regletteResolution, "ZZ");
     rechercherCoups(dicoPartie, true);
     EXPECT_EQ(fenetre.messages, std::vector<std::string>{rien});
-    EXPECT_EQ(lignesListBox1, std::vector<std::string>{"avant"});
+    EXPECT_TRUE(lignesListBox1.empty()); // no line of an earlier search stays
     EXPECT_STREQ(entreeOuverte().Best, "");
     EXPECT_EQ(partie.heureDebutTour, 1000);
     EXPECT_EQ(partie.heureFinRecherche, 1001);

@@ -20,8 +20,11 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,16 +100,28 @@ protected:
                std::to_string(fenetre->ListBox1.count() - 1);
     }
 
-    // The last square of solution s that the board leaves empty, and the letter it gets.
-    static std::pair<QPoint, char> derniereNouvelle(const solution& s) {
-        int p = s.c - 1;
+    // The squares of solution s that the board leaves empty, from the word's last one back, and
+    // the letter each gets.
+    static std::vector<std::pair<QPoint, char>> nouvelles(const solution& s) {
         auto carre = [&](int q) {
             return s.sens == 'H' ? dicoPartie.plateauH[s.r][q] : dicoPartie.plateauH[q][s.r];
         };
-        while (carre(p) != 0)
-            --p;
-        const QPoint ligneColonne = s.sens == 'H' ? QPoint(s.r, p) : QPoint(p, s.r);
-        return {ligneColonne, s.mot[0]};
+        std::vector<std::pair<QPoint, char>> cases;
+        for (int p = s.c - 1; p >= 1 && cases.size() < s.mot.size(); --p)
+            if (carre(p) == 0)
+                cases.emplace_back(s.sens == 'H' ? QPoint(s.r, p) : QPoint(p, s.r),
+                                   s.mot[cases.size()]);
+        return cases;
+    }
+    static std::pair<QPoint, char> derniereNouvelle(const solution& s) {
+        return nouvelles(s).front();
+    }
+
+    // M, a blank as E and R on H7 to H9.
+    void poserMeR() {
+        cliquer(8, 7, {"M"});
+        cliquer(8, 8, {"e"});
+        cliquer(8, 9, {"R"});
     }
 
     QRgb centre(QPoint ligneColonne) const {
@@ -212,6 +227,71 @@ TEST_F(Resolution, lePlateauPoseALaMainSeResoutEtSeJoue) {
     fenetre->actionBouton(4);
     EXPECT_EQ(partie.joueurs.scores[0], s.score + points);
     EXPECT_EQ(historique.size(), 3u);
+}
+
+// The found-moves list's current row moved by the arrow keys: the board previews that move, and
+// OK, or skin button 4, plays it.
+TEST_F(Resolution, laLigneChoisieAuClavierSeMontreEtSeJoue) {
+    const std::function<void()> jouer[] = {[this] { touche(Qt::Key_O, Qt::AltModifier); },
+                                           [this] { fenetre->actionBouton(4); }};
+    for (const auto& jouerCoup : jouer) {
+        touche(Qt::Key_M, Qt::ControlModifier); // the board set anew
+        poserMeR();
+        chercher("TAIS?");
+        choisirLigne(0);
+        // The first row further down with a new tile, a letter, that row 0 does not lay.
+        const auto premiere = nouvelles(solutions[0]);
+        const auto autre =
+            [&premiere](const solution& s) -> std::optional<std::pair<QPoint, char>> {
+            for (const auto& c : nouvelles(s))
+                if (std::isupper(static_cast<unsigned char>(c.second)) &&
+                    std::find(premiere.begin(), premiere.end(), c) == premiere.end())
+                    return c;
+            return std::nullopt;
+        };
+        const auto k = static_cast<int>(
+            std::find_if(solutions.begin(), solutions.end(),
+                         [&autre](const solution& s) { return autre(s).has_value(); }) -
+            solutions.begin());
+        ASSERT_LT(static_cast<size_t>(k), solutions.size());
+        for (int i = 0; i < k; ++i)
+            QTest::keyClick(&fenetre->ListBox1, Qt::Key_Down);
+        ASSERT_EQ(fenetre->ListBox1.currentRow(), k);
+        const solution s = solutions[static_cast<size_t>(k)];
+        const auto [carre, lettre] = *autre(s);
+        EXPECT_EQ(centre(carre), glyphe(0, lettre));
+        EXPECT_TRUE(fenetre->Ok1.isEnabled());
+        EXPECT_TRUE(reglagesPeau.boutons[4].boutonActif);
+
+        jouerCoup();
+        ASSERT_EQ(historique.size(), 2u);
+        EXPECT_STREQ(historique[0].ValSens, s.lsens.c_str());
+        EXPECT_STREQ(historique[0].MotVlx, s.lmot.c_str());
+        EXPECT_EQ(dicoPartie.plateauH[carre.x()][carre.y()], static_cast<uint8_t>(lettre));
+    }
+}
+
+// A search that finds nothing empties the list of the search before, whose moves were another
+// rack's: no row to choose, OK off.
+TEST_F(Resolution, uneRechercheSansCoupVideLaListe) {
+    touche(Qt::Key_M, Qt::ControlModifier);
+    poserMeR();
+    chercher("TAIS?");
+    ASSERT_GT(fenetre->ListBox1.count(), 0);
+    const QPoint ligne0 = fenetre->ListBox1.visualItemRect(fenetre->ListBox1.item(0)).center();
+    choisirLigne(0);
+    ASSERT_TRUE(fenetre->Ok1.isEnabled());
+    fenetre->messages.clear();
+
+    EXPECT_EQ(chercher("Q"), meilleurcoup("Q"));
+    EXPECT_TRUE(solutions.empty());
+    EXPECT_EQ(fenetre->messages, std::vector<std::string>{"je n'ai rien à vous suggérer!"});
+    EXPECT_EQ(fenetre->ListBox1.count(), 0);
+    QTest::mouseClick(fenetre->ListBox1.viewport(), Qt::LeftButton, {}, ligne0);
+    EXPECT_FALSE(fenetre->Ok1.isEnabled());
+    EXPECT_FALSE(reglagesPeau.boutons[4].boutonActif);
+    touche(Qt::Key_O, Qt::AltModifier);
+    EXPECT_EQ(historique.size(), 1u);
 }
 
 // A record saved in solving mode (Ctrl+S) and opened again (Ctrl+O) through the file dialogs:
