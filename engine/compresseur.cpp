@@ -30,10 +30,7 @@ std::optional<std::string> snarf(const std::string& nom) {
     const Lecture lecture = lireFichier(nom, texte, octetsListeMax);
     if (lecture == Lecture::lu)
         return texte;
-    if (lecture == Lecture::absent)
-        signalerIntrouvable(nom);
-    else
-        ihm().afficherMessage(formater("je ne peux ouvrir le fichier %s", nom));
+    signalerLectureImpossible(nom, lecture);
     return std::nullopt;
 }
 

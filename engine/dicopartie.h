@@ -9,6 +9,7 @@
 // children. A list's index counts from word 1, so it is an index into `arcs`.
 
 #include "engine/plateaux.h"
+#include "platform/lecture.h"
 
 class solution;
 
@@ -308,3 +309,6 @@ extern DicoPartie dicoPartie;
 // Messages about a file, shared with the word-list compiler.
 void signalerIntrouvable(const std::string& nom);        // "Le fichier '%s' est introuvable"
 void signalerEcritureImpossible(const std::string& nom); // "Impossible d'écrire dans %s"
+// A file that lireFichier did not read, told for why: missing ("introuvable"), no regular file
+// ("n'est pas un fichier ordinaire") or unreadable ("je ne peux ouvrir le fichier %s").
+void signalerLectureImpossible(const std::string& nom, Lecture lecture);

@@ -132,13 +132,17 @@ TEST_F(Compilateur, refuseSansLeLireCeQuiNEstPasUneListe) {
     ASSERT_EQ(::mkfifo("tube.txt", 0600), 0);
     ecrireOctets("enorme.txt", "ab\n");
     std::filesystem::resize_file("enorme.txt", std::uintmax_t{65} << 20);
-    for (const char* nom : {"tube.txt", "enorme.txt"}) {
+    const std::pair<const char*, std::string> cas[] = {
+        {"tube.txt", "Le fichier 'tube.txt' n'est pas un fichier ordinaire"},
+        {"/dev/zero", "Le fichier '/dev/zero' n'est pas un fichier ordinaire"},
+        {"enorme.txt", "je ne peux ouvrir le fichier enorme.txt"},
+    };
+    for (const auto& [nom, message] : cas) {
         fenetre.messages.clear();
         fenetre.saisies = {nom};
         Compresseur compresseur;
         compresserFichier(compresseur);
-        EXPECT_EQ(fenetre.messages,
-                  std::vector<std::string>{std::string("je ne peux ouvrir le fichier ") + nom});
+        EXPECT_EQ(fenetre.messages, std::vector<std::string>{message});
     }
     EXPECT_FALSE(std::filesystem::exists("fic_compress.dat"));
 }

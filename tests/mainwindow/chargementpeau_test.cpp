@@ -14,6 +14,7 @@
 #include "mainwindow/geometrieplateau.h"
 #include "peautest.h"
 #include "platform/chemins.h"
+#include "platform/lecture.h"
 #include "platform/registre.h"
 #include "support/etatdujeu.h"
 
@@ -151,13 +152,19 @@ TEST_F(ChargementPeau, unFichierDePeauAbsentOuSpecialLeDitUneFoisSansAttendre) {
     const std::string tube = dossier.chemin("tube.peau");
     ASSERT_EQ(::mkfifo(tube.c_str(), 0600), 0);
     const std::string absente = dossier.chemin("absente.peau");
+    const std::string grande = dossier.chemin("grande.peau");
+    ecrireOctets(grande, "[General]\ntype_jeu=mozalik\n");
+    std::filesystem::resize_file(grande, tailleMaxTexte + 1);
     const struct {
         std::string chemin;
         std::string message;
     } cas[] = {
         {absente, "Le fichier '" + absente + "' est introuvable"},
-        {tube, "je ne peux ouvrir le fichier " + tube}, // a FIFO with no writer
-        {"/proc/self/pagemap", ""}, // a system file that states no size reads as empty
+        {tube, "Le fichier '" + tube + "' n'est pas un fichier ordinaire"}, // no writer
+        // A system file that states a size of 0 whatever it holds: none of the messages of a
+        // skin without keys.
+        {"/proc/self/pagemap", "Le fichier '/proc/self/pagemap' n'est pas un fichier ordinaire"},
+        {grande, "je ne peux ouvrir le fichier " + grande},
     };
     for (const auto& c : cas) {
         // No skin in use (the settings' last skin at start-up): the default skin follows.
@@ -169,8 +176,6 @@ TEST_F(ChargementPeau, unFichierDePeauAbsentOuSpecialLeDitUneFoisSansAttendre) {
         // The skin of a game record or a parameter set: the skin in use stays.
         EXPECT_TRUE(charger(c.chemin, true));
         EXPECT_EQ(partie.cheminPeau, defaut);
-        if (c.message.empty())
-            continue;
         EXPECT_EQ(auDemarrage, (Messages{c.message}));
         EXPECT_EQ(fenetre->messages, (Messages{c.message}));
     }
@@ -179,18 +184,22 @@ TEST_F(ChargementPeau, unFichierDePeauAbsentOuSpecialLeDitUneFoisSansAttendre) {
 TEST_F(ChargementPeau, uneImageOuUneArchiveSpecialeEstRefuseeSansAttendre) {
     const std::string defaut = ecrireDefaut();
     ASSERT_EQ(::mkfifo(dossier.chemin("tube").c_str(), 0600), 0);
+    const std::string tube = dossier.chemin("tube");
+    const std::string pasOrdinaire = "' n'est pas un fichier ordinaire";
     const struct {
         const char* cle;
+        std::string valeur;
         Messages messages;
     } cas[] = {
-        {"FondsBmp",
-         {"(AffRgn) PB lors du chargement de l'image : " + dossier.chemin("tube"), messageSecours}},
-        {"ArchiveZip", {"Erreur, archive non trouvée, on ne charge pas la peau"}},
+        {"FondsBmp", tube, {"(AffRgn) PB lors du chargement de l'image : " + tube, messageSecours}},
+        {"ArchiveZip", tube, {"Le fichier '" + tube + pasOrdinaire}},
+        {"ArchiveZip", "/dev/zero", {"Le fichier '/dev/zero" + pasOrdinaire}},
+        {"ArchiveZip", "absente.zip", {"Erreur, archive non trouvée, on ne charge pas la peau"}},
     };
     for (const auto& c : cas) {
         ASSERT_TRUE(charger(defaut));
         PeauMiniature speciale(dossier.chemin());
-        speciale.mettre("General", c.cle, dossier.chemin("tube"));
+        speciale.mettre("General", c.cle, c.valeur);
         EXPECT_TRUE(charger(speciale.ecrire("speciale.peau")));
         EXPECT_EQ(fenetre->messages, c.messages);
         EXPECT_EQ(partie.cheminPeau, defaut);
