@@ -24,8 +24,12 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -422,4 +426,61 @@ TEST_F(ChargementPeau, archiveOuverteAvantLesPolicesSansChangerDeDossier) {
     ASSERT_TRUE(charger(simple.ecrire("simple.peau")));
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(bouton)));
     EXPECT_TRUE(archivePeau.empty());
+}
+
+namespace {
+
+// While it lives, no file of this process grows past a few bytes: a write past them fails, as
+// into a full folder, with the system's reason.
+class FichiersLimites {
+public:
+    explicit FichiersLimites(rlim_t octets) : signal_(std::signal(SIGXFSZ, SIG_IGN)) {
+        ::getrlimit(RLIMIT_FSIZE, &avant_);
+        rlimit limite = avant_;
+        limite.rlim_cur = octets;
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
+    }
+    ~FichiersLimites() {
+        ::setrlimit(RLIMIT_FSIZE, &avant_);
+        std::signal(SIGXFSZ, signal_);
+    }
+    FichiersLimites(const FichiersLimites&) = delete;
+    FichiersLimites& operator=(const FichiersLimites&) = delete;
+
+private:
+    void (*signal_)(int);
+    rlimit avant_{};
+};
+
+} // namespace
+
+TEST_F(ChargementPeau, uneArchiveQuiNePeutSExtraireLeDitUneFoisAvecLaRaison) {
+    std::vector<std::pair<std::string, std::string>> entrees;
+    for (const std::string& nom : nomsDuDossier(dossier.chemin("images")))
+        entrees.emplace_back("images/" + nom, lireOctets(dossier.chemin("images/" + nom)));
+    ecrireZip(dossier.chemin("mini.zip"), entrees);
+    peau.mettre("General", "ArchiveZip", "mini.zip");
+    const std::string zip = peau.ecrire("zip.peau");
+    {
+        const FichiersLimites limite(100); // a button's image is some 300 bytes
+        ASSERT_TRUE(charger(zip));
+    }
+    // Five button images; only the first is told, and none goes on to a message of its own.
+    EXPECT_EQ(fenetre->messages,
+              Messages{"Impossible d'extraire 'images\\bouton0a.bmp' : " +
+                       QString::fromLocal8Bit(std::strerror(EFBIG)).toStdString()});
+    EXPECT_EQ(partie.cheminPeau, zip);
+    for (int i : {0, 5, 6}) {
+        EXPECT_FALSE(reglagesPeau.boutons[i].boutonActif) << i;
+        EXPECT_TRUE(reglagesPeau.boutons[i].bitmap1.empty()) << i;
+    }
+    EXPECT_TRUE(banniere()); // the rest of the skin is read from the archive in memory
+    for (const auto& f : std::filesystem::recursive_directory_iterator(repTemp))
+        EXPECT_TRUE(f.is_directory()) << f.path(); // no copy cut short is left
+
+    // With room again, the next load extracts them.
+    ASSERT_TRUE(charger(peau.ecrire("zip2.peau")));
+    EXPECT_EQ(fenetre->messages, Messages{});
+    EXPECT_TRUE(reglagesPeau.boutons[5].boutonActif);
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(reglagesPeau.boutons[5].bitmap2)));
 }
