@@ -15,7 +15,7 @@ static_assert(std::endian::native == std::endian::little,
 
 namespace {
 
-constexpr int64_t octetsDicoMax = 4 * ((int64_t{1} << (32 - decalageFils)) + 1);
+constexpr int64_t octetsDicoMax = 4 * (int64_t{arcsMax} + 1);
 
 void signaler(const char* format, const std::string& nom) {
     ihm().afficherMessage(formater(format, nom));

@@ -26,6 +26,9 @@ constexpr uint32_t bitDernierArc = 0x80;
 constexpr int decalageFils = 8;
 constexpr uint32_t codeMax = 30;   // 1-26 'a'-'z', 27-30 space, comma, hyphen, apostrophe
 constexpr int longueurMaxMot = 79; // the longest word a list may hold for the export
+// The most entries a loaded list may have (the file's words after the root, entry 0 the empty
+// list): an edge gives its child's index in 24 bits.
+constexpr uint32_t arcsMax = uint32_t{1} << (32 - decalageFils);
 // The most prefixes the words of a list may have (a walk of the whole list passes one edge for
 // each, about two a word): far more than any language needs, while a file of a few hundred
 // bytes could otherwise make the export walk for ever.
