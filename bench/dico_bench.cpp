@@ -44,7 +44,7 @@ void compilerListeDefaut(benchmark::State& etat) {
     const std::string& texte = listeDefaut();
     for (auto _ : etat) {
         Compresseur compresseur;
-        if (!compresserTexte(compresseur, texte, "fic_compress.dat"))
+        if (!compresserTexte(compresseur, "mots.txt", texte, "fic_compress.dat"))
             etat.SkipWithError("compilation refusée");
     }
     etat.SetBytesProcessed(static_cast<int64_t>(etat.iterations() * texte.size()));

@@ -30,10 +30,7 @@ std::optional<std::string> snarf(const std::string& nom) {
     const Lecture lecture = lireFichier(nom, texte, octetsListeMax);
     if (lecture == Lecture::lu)
         return texte;
-    if (lecture == Lecture::absent)
-        signalerIntrouvable(nom);
-    else
-        ihm().afficherMessage(formater("je ne peux ouvrir le fichier %s", nom));
+    signalerLectureImpossible(nom, lecture);
     return std::nullopt;
 }
 
@@ -137,6 +134,10 @@ uint32_t construireNoeud(Compresseur& c, int profondeur) {
             ++c.entree;
             passerAuMotSuivant(c);
         }
+        // Past what a loaded list may hold the build stops, each level ending the list it is at:
+        // the list is refused.
+        if (++c.prefixes > c.prefixesPermis)
+            c.curseurMot = -1;
         arc |= construireNoeud(c, profondeur + 1);
         liste[n++] = arc;
     }
@@ -182,7 +183,8 @@ bool EgaliteListe::operator()(uint32_t a, uint32_t b) const {
 
 Compresseur::Compresseur() : cases(0, HachageListe{&sortie}, EgaliteListe{&sortie}) {}
 
-bool compresserTexte(Compresseur& c, const std::string& texte, const std::string& cible) {
+bool compresserTexte(Compresseur& c, const std::string& nom, const std::string& texte,
+                     const std::string& cible) {
     std::string mots;
     if (!verifierEntree(texte, mots))
         return false;
@@ -192,7 +194,15 @@ bool compresserTexte(Compresseur& c, const std::string& texte, const std::string
     c.cases.clear();
     c.cases.reserve(mots.size() / 8);
     c.curseurMot = 0;
+    c.prefixes = 0;
     c.racine = construireNoeud(c, 0);
+    // What no loaded list may hold is not written: past 24-bit indexes an edge's child would
+    // be cut, and a list of more prefixes is refused when loaded.
+    if (c.sortie.size() > c.arcsPermis || c.prefixes > c.prefixesPermis) {
+        ihm().afficherMessage(
+            formater("Le fichier '%s' contient trop de mots pour être compressé", nom));
+        return false;
+    }
     if (!remplacerFichier(cible, enOctets(c.racine, c.sortie))) {
         signalerEcritureImpossible(cible);
         return false;
@@ -211,7 +221,7 @@ void compresserFichier(Compresseur& c) {
     std::optional<std::string> texte = snarf(nom);
     if (!texte)
         return;
-    if (compresserTexte(c, *texte, "fic_compress.dat"))
+    if (compresserTexte(c, nom, *texte, "fic_compress.dat"))
         signaler(
             "Le fichier 'fic_compress.dat' a été créé dans le répertoire courant, renommez le");
 }

@@ -36,12 +36,18 @@ struct Compresseur {
     char motCourant[longueurMaxMot + 1] = {}; // the current word so far, then its line feed
     int curseurMot = 0; // position in motCourant of the next character; -1 after the last word
     std::unordered_set<uint32_t, HachageListe, EgaliteListe> cases; // indexes of stored lists
+    uint32_t prefixes = 0; // the words' prefixes so far: one for each edge built, stored or not
+    // What a list may hold and still be loaded; only a test sets them lower.
+    size_t arcsPermis = arcsMax;
+    uint32_t prefixesPermis = prefixesMax;
 };
 
 // The command: asks for the name of a list in the current directory and writes
 // "fic_compress.dat" there.
 void compresserFichier(Compresseur& c);
 
-// Checks the whole text, compiles it and writes the result to cible. Every refusal shows its
-// message and writes nothing; false then.
-bool compresserTexte(Compresseur& c, const std::string& texte, const std::string& cible);
+// Checks the whole text, read from the file nom, compiles it and writes the result to cible.
+// Every refusal shows its message and writes nothing; false then. A list of more entries or
+// prefixes than a loaded list may have is refused.
+bool compresserTexte(Compresseur& c, const std::string& nom, const std::string& texte,
+                     const std::string& cible);

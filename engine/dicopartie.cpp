@@ -15,7 +15,7 @@ static_assert(std::endian::native == std::endian::little,
 
 namespace {
 
-constexpr int64_t octetsDicoMax = 4 * ((int64_t{1} << (32 - decalageFils)) + 1);
+constexpr int64_t octetsDicoMax = 4 * (int64_t{arcsMax} + 1);
 
 void signaler(const char* format, const std::string& nom) {
     ihm().afficherMessage(formater(format, nom));
@@ -85,6 +85,15 @@ void signalerEcritureImpossible(const std::string& nom) {
     signaler("Impossible d'écrire dans %s", nom);
 }
 
+void signalerLectureImpossible(const std::string& nom, Lecture lecture) {
+    if (lecture == Lecture::absent)
+        signalerIntrouvable(nom);
+    else if (lecture == Lecture::pasOrdinaire)
+        signaler("Le fichier '%s' n'est pas un fichier ordinaire", nom);
+    else
+        signaler("je ne peux ouvrir le fichier %s", nom);
+}
+
 void DicoPartie::chargerDicoDefaut() {
     chargerDico("mozalikf.dat");
 }
@@ -92,21 +101,23 @@ void DicoPartie::chargerDicoDefaut() {
 void DicoPartie::chargerDico(const std::string& nom) {
     if (nom == nomDico)
         return;
-    int64_t taille = tailleFichier(nom);
-    if (taille <= 0) {
-        signalerIntrouvable(nom);
-        return;
-    }
     // An edge gives its child's index in 24 bits: no list of more edges can be walked, and
-    // none is allocated.
-    if (taille < 8 || taille % 4 != 0 || taille > octetsDicoMax) {
+    // none is read.
+    if (tailleFichier(nom) > octetsDicoMax) {
         signaler("Le fichier '%s' n'est pas un dictionnaire valide", nom);
         return;
     }
     std::string octets;
-    if (lireFichier(nom, octets, octetsDicoMax) != Lecture::lu ||
-        octets.size() != static_cast<size_t>(taille)) {
-        signaler("je ne peux ouvrir le fichier %s", nom);
+    if (const Lecture lecture = lireFichier(nom, octets, octetsDicoMax); lecture != Lecture::lu) {
+        signalerLectureImpossible(nom, lecture);
+        return;
+    }
+    if (octets.empty()) {
+        signalerIntrouvable(nom);
+        return;
+    }
+    if (octets.size() < 8 || octets.size() % 4 != 0) {
+        signaler("Le fichier '%s' n'est pas un dictionnaire valide", nom);
         return;
     }
     uint32_t nouvelleRacine = 0;

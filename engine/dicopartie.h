@@ -9,6 +9,7 @@
 // children. A list's index counts from word 1, so it is an index into `arcs`.
 
 #include "engine/plateaux.h"
+#include "platform/lecture.h"
 
 class solution;
 
@@ -25,6 +26,9 @@ constexpr uint32_t bitDernierArc = 0x80;
 constexpr int decalageFils = 8;
 constexpr uint32_t codeMax = 30;   // 1-26 'a'-'z', 27-30 space, comma, hyphen, apostrophe
 constexpr int longueurMaxMot = 79; // the longest word a list may hold for the export
+// The most entries a loaded list may have (the file's words after the root, entry 0 the empty
+// list): an edge gives its child's index in 24 bits.
+constexpr uint32_t arcsMax = uint32_t{1} << (32 - decalageFils);
 // The most prefixes the words of a list may have (a walk of the whole list passes one edge for
 // each, about two a word): far more than any language needs, while a file of a few hundred
 // bytes could otherwise make the export walk for ever.
@@ -308,3 +312,6 @@ extern DicoPartie dicoPartie;
 // Messages about a file, shared with the word-list compiler.
 void signalerIntrouvable(const std::string& nom);        // "Le fichier '%s' est introuvable"
 void signalerEcritureImpossible(const std::string& nom); // "Impossible d'écrire dans %s"
+// A file that lireFichier did not read, told for why: missing ("introuvable"), no regular file
+// ("n'est pas un fichier ordinaire") or unreadable ("je ne peux ouvrir le fichier %s").
+void signalerLectureImpossible(const std::string& nom, Lecture lecture);

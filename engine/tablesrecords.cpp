@@ -327,7 +327,8 @@ void TablesRecords::chargerRecords() {
     }
     versionsConnues() = versionsActuelles();
     // A file that exists but cannot be read is not replaced without asking either.
-    etat = lecture == Lecture::illisible ? EtatRecords::incomplet : EtatRecords::aJour;
+    etat = lecture == Lecture::lu || lecture == Lecture::absent ? EtatRecords::aJour
+                                                                : EtatRecords::incomplet;
     if (lecture != Lecture::lu)
         return;
     if (!lireRangees(*this, decoderTexte(octets))) {

@@ -9,6 +9,8 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <unistd.h>
 
@@ -35,6 +37,31 @@ bool creerDossiers(const std::string& chemin) {
         return true;
     std::filesystem::create_directories(chemin, erreur);
     return std::filesystem::is_directory(chemin, erreur);
+}
+
+// Writes all the bytes to fd and closes it; false with errno set when a write or the close
+// fails (a full folder).
+bool ecrireEtFermer(int fd, const QByteArray& octets) {
+    const char* suite = octets.constData();
+    auto reste = static_cast<size_t>(octets.size());
+    bool ok = true;
+    while (ok && reste > 0) {
+        const ssize_t n = ::write(fd, suite, reste);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n == 0)
+            errno = EIO;
+        ok = n > 0;
+        if (ok) {
+            suite += n;
+            reste -= static_cast<size_t>(n);
+        }
+    }
+    const int erreur = errno;
+    if (::close(fd) != 0)
+        return false;
+    errno = erreur;
+    return ok;
 }
 
 // The size the archive states for entry index, no more than one past octetsEntreeMax; 0 when
@@ -103,6 +130,7 @@ void ArchivePeau::fermer() {
         zip_discard(archive_);
     archive_ = nullptr;
     nomsEntrees_.clear();
+    erreurExtraction_ = 0;
 }
 
 int ArchivePeau::indexEntree(const std::string& nom) const {
@@ -142,7 +170,7 @@ std::string ArchivePeau::dossierExtraction() {
 }
 
 std::string ArchivePeau::extraire(const std::string& nom) {
-    if (!resteDansDossier(nom))
+    if (!resteDansDossier(nom) || erreurExtraction_ != 0)
         return {};
     const std::string dossier = dossierExtraction();
     if (dossier.empty())
@@ -152,13 +180,14 @@ std::string ArchivePeau::extraire(const std::string& nom) {
     if (!octets)
         return chemin;
     creerDossiers(chemin.substr(0, chemin.rfind('/')));
-    QFile fichier(QString::fromStdString(chemin));
-    if (fichier.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    const int fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd >= 0)
         extraits_.insert(chemin);
-        if (fichier.write(*octets) != octets->size()) {
-            fichier.close();
+    if (fd < 0 || !ecrireEtFermer(fd, *octets)) {
+        erreurExtraction_ = errno;
+        if (fd >= 0)
             effacerExtrait(chemin);
-        }
+        return {};
     }
     return chemin;
 }

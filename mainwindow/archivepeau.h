@@ -32,8 +32,12 @@ public:
 
     // Extracts an entry into the private folder under its own name and returns the copy's
     // path, which exists only when the archive holds the entry. Empty when the name would
-    // leave the folder or the folder cannot be made.
+    // leave the folder or the folder cannot be made, and when the copy cannot be written (a
+    // full folder): erreurExtraction() then tells why, and nothing more is extracted until the
+    // archive is opened again.
     std::string extraire(const std::string& nom);
+    // The errno of the copy that could not be written since the archive was opened, 0 if none.
+    int erreurExtraction() const { return erreurExtraction_; }
 
     // Deletes the file at chemin when this object extracted it; anything else is left alone.
     void effacerExtrait(const std::string& chemin);
@@ -48,6 +52,7 @@ private:
     zip* archive_ = nullptr;
     std::vector<std::string> nomsEntrees_; // in comparable form, by entry index
     std::set<std::string> extraits_;
+    int erreurExtraction_ = 0;
 };
 
 // The name in the form used to compare entries: '\' as '/', case folded.

@@ -1,5 +1,7 @@
 #include "mainwindow/boutonspeau.h"
 
+#include "engine/formater.h"
+#include "engine/ihm.h"
 #include "mainwindow/archivepeau.h"
 #include "mainwindow/contours.h"
 #include "mainwindow/dessin.h"
@@ -9,18 +11,29 @@
 #include "platform/fichierini.h"
 
 #include <QPainter>
+#include <QString>
+
+#include <cstring>
 
 namespace {
 
 // The file a button image is drawn from: the skin's own file, or the copy extracted out of
-// its archive. A name that would lead out of the extraction folder gives no file.
+// its archive. A name that would lead out of the extraction folder gives no file. A copy that
+// cannot be written (a full temporary folder) is told once, with the system's reason, and the
+// skin's other buttons go without images, untold.
 std::string fichierBouton(const std::string& nom) {
     if (nom.empty())
         return {};
     if (archivePeau.empty())
         return resoudreChemin(nom);
+    if (zipPeau.erreurExtraction() != 0)
+        return {};
     std::string copie = zipPeau.extraire(nom);
-    if (copie.empty())
+    if (const int erreur = zipPeau.erreurExtraction(); erreur != 0)
+        ihm().afficherMessage(
+            formater("Impossible d'extraire '%s' : %s", nom,
+                     QString::fromLocal8Bit(std::strerror(erreur)).toStdString()));
+    else if (copie.empty())
         signalerImageIllisible(nom);
     return copie;
 }

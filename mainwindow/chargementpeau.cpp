@@ -44,10 +44,7 @@ enum class Issue {
 bool fichierPeauLu(const FichierIni& peau) {
     if (peau.lecture() == Lecture::lu)
         return true;
-    ihm().afficherMessage(formater(peau.lecture() == Lecture::absent
-                                       ? "Le fichier '%s' est introuvable"
-                                       : "je ne peux ouvrir le fichier %s",
-                                   peau.chemin()));
+    signalerLectureImpossible(peau.chemin(), peau.lecture());
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "mainwindow/lecturepeau.h"
 
 #include "engine/champs.h"
+#include "engine/dicopartie.h"
 #include "engine/formater.h"
 #include "engine/ihm.h"
 #include "engine/partie.h"
@@ -11,8 +12,6 @@
 #include "platform/chemins.h"
 #include "platform/fichierini.h"
 #include "platform/lecture.h"
-
-#include <QFileInfo>
 
 #include <algorithm>
 #include <chrono>
@@ -188,8 +187,12 @@ std::optional<std::string> lireArchiveZip(const FichierIni& peau) {
     if (nom.empty())
         return std::string();
     std::string chemin = resoudreChemin(nom);
-    if (!QFileInfo(QString::fromStdString(chemin)).isFile()) {
-        ihm().afficherMessage(traduire("Erreur, archive non trouvée, on ne charge pas la peau"));
+    if (const Lecture lecture = verifierFichier(chemin, tailleMaxImage); lecture != Lecture::lu) {
+        if (lecture == Lecture::absent)
+            ihm().afficherMessage(
+                traduire("Erreur, archive non trouvée, on ne charge pas la peau"));
+        else
+            signalerLectureImpossible(chemin, lecture);
         return std::nullopt;
     }
     if (chemin.front() != '/')

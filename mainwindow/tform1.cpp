@@ -200,9 +200,9 @@ bool TForm1::FormCreate() {
     initHasard();
     partie.setFichierParametres("defaut.mzd");
     // A missing catalogue leaves the texts in French; one that is there but refused is told.
-    if (fichierMessages && fichierMessages->lectureFichier() == Lecture::illisible)
-        afficherMessage(
-            formater("je ne peux ouvrir le fichier %s", std::string(fichierMessages->getNom())));
+    if (fichierMessages && fichierMessages->lectureFichier() != Lecture::lu &&
+        fichierMessages->lectureFichier() != Lecture::absent)
+        signalerLectureImpossible(fichierMessages->getNom(), fichierMessages->lectureFichier());
     std::string chemin = lireDernierePeau();
     if (chemin.empty())
         chemin = cheminPeauDefaut();

@@ -275,6 +275,7 @@ void FichierIni::ecrireFichier() const {
         for (const auto& ligne : section.fin)
             ajouter(ligne);
     }
-    if (lecture_ == Lecture::illisible || !remplacerFichier(chemin_, utf8VersCp1252(texte)))
+    const bool lisible = lecture_ == Lecture::lu || lecture_ == Lecture::absent;
+    if (!lisible || !remplacerFichier(chemin_, utf8VersCp1252(texte)))
         throw ErreurEcriture(chemin_);
 }

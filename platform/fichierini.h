@@ -87,7 +87,7 @@ private:
     std::string chemin_;
     Ecriture mode_;
     std::shared_ptr<Contenu> contenu_;
-    Lecture lecture_ = Lecture::lu; // illisible: the file exists but could not be read, and is
-                                    // never overwritten
+    Lecture lecture_ = Lecture::lu; // other than lu or absent: the file exists but could not be
+                                    // read, and is never overwritten
     bool enAttente_ = false;
 };

@@ -7,25 +7,47 @@
 
 namespace {
 
-// The file's size when fd is a regular file of at most tailleMax bytes, -1 otherwise.
-off_t tailleOrdinaire(int fd, std::size_t tailleMax) {
+// Whether a regular file that states a size of 0 holds nothing: a file of the system's states
+// that whatever it holds. One byte is asked for, the file's offset left as it was; a file that
+// has grown since it stated its size is taken at that size.
+bool videCommeIlLeDit(int fd) {
+    char octet;
+    ssize_t n;
+    do {
+        n = ::pread(fd, &octet, 1, 0);
+    } while (n < 0 && errno == EINTR);
     struct stat etat;
-    if (::fstat(fd, &etat) != 0)
-        return -1;
-    if (!S_ISREG(etat.st_mode) || static_cast<std::size_t>(etat.st_size) > tailleMax) {
-        errno = S_ISREG(etat.st_mode) ? EFBIG : EINVAL;
-        return -1;
-    }
-    return etat.st_size;
+    return n == 0 || (::fstat(fd, &etat) == 0 && etat.st_size > 0);
 }
 
-} // namespace
+// Whether fd is a regular file of at most tailleMax bytes (lu, its size in taille), or why not,
+// errno set.
+Lecture verifierOrdinaire(int fd, std::size_t tailleMax, off_t& taille) {
+    struct stat etat;
+    if (::fstat(fd, &etat) != 0)
+        return Lecture::illisible;
+    if (!S_ISREG(etat.st_mode) || (etat.st_size == 0 && !videCommeIlLeDit(fd))) {
+        errno = EINVAL;
+        return Lecture::pasOrdinaire;
+    }
+    if (static_cast<std::size_t>(etat.st_size) > tailleMax) {
+        errno = EFBIG;
+        return Lecture::illisible;
+    }
+    taille = etat.st_size;
+    return Lecture::lu;
+}
 
-int ouvrirFichierOrdinaire(const std::string& chemin, std::size_t tailleMax) {
+int ouvrir(const std::string& chemin, std::size_t tailleMax, Lecture& cause, off_t& taille) {
     // Non-blocking, so that opening a FIFO returns at once; the flag is of no effect on the
     // reads of a regular file.
     const int fd = ::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0 || tailleOrdinaire(fd, tailleMax) >= 0)
+    if (fd < 0) {
+        cause = errno == ENOENT || errno == ENOTDIR ? Lecture::absent : Lecture::illisible;
+        return -1;
+    }
+    cause = verifierOrdinaire(fd, tailleMax, taille);
+    if (cause == Lecture::lu)
         return fd;
     const int erreur = errno;
     ::close(fd);
@@ -33,12 +55,31 @@ int ouvrirFichierOrdinaire(const std::string& chemin, std::size_t tailleMax) {
     return -1;
 }
 
+} // namespace
+
+int ouvrirFichierOrdinaire(const std::string& chemin, std::size_t tailleMax) {
+    Lecture cause;
+    off_t taille = 0;
+    return ouvrir(chemin, tailleMax, cause, taille);
+}
+
+Lecture verifierFichier(const std::string& chemin, std::size_t tailleMax) {
+    Lecture cause;
+    off_t taille = 0;
+    const int fd = ouvrir(chemin, tailleMax, cause, taille);
+    if (fd >= 0)
+        ::close(fd);
+    return cause;
+}
+
 Lecture lireFichier(const std::string& chemin, std::string& octets, std::size_t tailleMax) {
-    const int fd = ouvrirFichierOrdinaire(chemin, tailleMax);
+    Lecture cause;
+    off_t taille = 0;
+    const int fd = ouvrir(chemin, tailleMax, cause, taille);
     if (fd < 0)
-        return errno == ENOENT || errno == ENOTDIR ? Lecture::absent : Lecture::illisible;
+        return cause;
     // A file that grows while it is read gives its stated size only.
-    auto reste = static_cast<std::size_t>(tailleOrdinaire(fd, tailleMax));
+    auto reste = static_cast<std::size_t>(taille);
     const std::size_t debut = octets.size();
     octets.resize(debut + reste);
     char* suite = octets.data() + debut;

@@ -224,6 +224,10 @@ void lireRecapIni(const std::string& chemin) {
     if (partie.duplicate)
         return;
     const FichierIni f(chemin);
+    if (f.lecture() == Lecture::pasOrdinaire) {
+        signalerLectureImpossible(chemin, f.lecture());
+        return;
+    }
     const int version = f.lireEntier("General", "Version", 0);
     if (version != 21 && version != versionEcrite) {
         ihm().afficherMessage(traduire("Mauvais n° de version"));

@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
     IhmConsole console;
     installerIhm(&console);
     Compresseur compresseur;
-    bool ecrit = compresserTexte(compresseur, texte, argv[2]);
+    bool ecrit = compresserTexte(compresseur, argv[1], texte, argv[2]);
     installerIhm(nullptr);
     if (!ecrit)
         return 1;

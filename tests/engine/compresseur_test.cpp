@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 namespace {
 
@@ -132,15 +134,71 @@ TEST_F(Compilateur, refuseSansLeLireCeQuiNEstPasUneListe) {
     ASSERT_EQ(::mkfifo("tube.txt", 0600), 0);
     ecrireOctets("enorme.txt", "ab\n");
     std::filesystem::resize_file("enorme.txt", std::uintmax_t{65} << 20);
-    for (const char* nom : {"tube.txt", "enorme.txt"}) {
+    const std::pair<const char*, std::string> cas[] = {
+        {"tube.txt", "Le fichier 'tube.txt' n'est pas un fichier ordinaire"},
+        {"/dev/zero", "Le fichier '/dev/zero' n'est pas un fichier ordinaire"},
+        {"enorme.txt", "je ne peux ouvrir le fichier enorme.txt"},
+    };
+    for (const auto& [nom, message] : cas) {
         fenetre.messages.clear();
         fenetre.saisies = {nom};
         Compresseur compresseur;
         compresserFichier(compresseur);
-        EXPECT_EQ(fenetre.messages,
-                  std::vector<std::string>{std::string("je ne peux ouvrir le fichier ") + nom});
+        EXPECT_EQ(fenetre.messages, std::vector<std::string>{message});
     }
     EXPECT_FALSE(std::filesystem::exists("fic_compress.dat"));
+}
+
+TEST_F(Compilateur, uneListePlusGrandeQuUneListeChargeeEstRefuseeSansRienEcrire) {
+    // abc and bbc: the empty list, then c, b, a and b: 5 entries; the prefixes a, ab, abc, b,
+    // bb and bbc: 6. The bounds are lowered to reach them.
+    const struct {
+        size_t arcs;
+        uint32_t prefixes;
+        bool compile;
+    } cas[] = {{4, 6, false}, {5, 5, false}, {5, 6, true}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.arcs << " " << c.prefixes);
+        ecrireOctets("fic_compress.dat", "ancien");
+        ecrireOctets("mots.txt", "abc\nbbc\n");
+        fenetre.messages.clear();
+        fenetre.saisies = {"mots.txt"};
+        Compresseur compresseur;
+        compresseur.arcsPermis = c.arcs;
+        compresseur.prefixesPermis = c.prefixes;
+        compresserFichier(compresseur);
+        if (c.compile) {
+            EXPECT_EQ(fenetre.messages, std::vector<std::string>{cree});
+            EXPECT_EQ(lireOctets("fic_compress.dat"),
+                      enOctets({0x300, 0, 0xC3, 0x182, 0x201, 0x282}));
+        } else {
+            EXPECT_EQ(fenetre.messages,
+                      std::vector<std::string>{
+                          "Le fichier 'mots.txt' contient trop de mots pour être compressé"});
+            EXPECT_EQ(lireOctets("fic_compress.dat"), "ancien");
+        }
+    }
+}
+
+TEST_F(Compilateur, leFabricantDeLaListeEchoueSurUneListeTropGrande) {
+    // 1.7 million words of 15 letters, each of some 11 prefixes of its own: past the 2^24
+    // prefixes of a loaded list, in 27 MB.
+    std::string texte;
+    texte.reserve(27 << 20);
+    for (uint32_t i = 0; i < 1'700'000; ++i) {
+        char tete[5];
+        for (uint32_t k = 0, n = i; k < 5; ++k, n /= 26)
+            tete[4 - k] = static_cast<char>('a' + n % 26);
+        texte.append(tete, 5).append("aaaaaaaaaa\n");
+    }
+    ecrireOctets("mots.txt", texte);
+    const std::string commande =
+        std::string(MOZALIK_FABRIQUER_DICO) + " mots.txt liste.dat >sortie 2>erreurs";
+    const int statut = std::system(commande.c_str());
+    EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) != 0) << statut;
+    EXPECT_EQ(lireOctets("erreurs"),
+              "Le fichier 'mots.txt' contient trop de mots pour être compressé\n");
+    EXPECT_FALSE(std::filesystem::exists("liste.dat"));
 }
 
 TEST_F(Compilateur, signaleUnFichierQuiNePeutEtreEcrit) {

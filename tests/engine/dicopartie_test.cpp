@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -180,6 +181,22 @@ TEST_F(Dico, unFichierMauvaisLaisseLaListePrecedente) {
         EXPECT_EQ(fenetre.messages, std::vector<std::string>{c.message});
         EXPECT_EQ(dico.nomDico, "bon.dat");
         EXPECT_EQ(dico.racine, 0x200u);
+        EXPECT_TRUE(estMot("ab"));
+    }
+}
+
+TEST_F(Dico, unFichierSpecialEstDitPourCeQuIlEstSansAttendre) {
+    // A FIFO with no writer would be waited on for ever; none of these states a size.
+    ASSERT_EQ(::mkfifo("tube.dat", 0600), 0);
+    std::filesystem::create_directory("dossier.dat");
+    ecrireOctets("bon.dat", enOctets(listeAb));
+    dico.chargerDico("bon.dat");
+    for (const std::string nom : {"tube.dat", "dossier.dat", "/dev/zero", "/proc/self/pagemap"}) {
+        fenetre.messages.clear();
+        dico.chargerDico(nom);
+        EXPECT_EQ(fenetre.messages, std::vector<std::string>{"Le fichier '" + nom +
+                                                             "' n'est pas un fichier ordinaire"});
+        EXPECT_EQ(dico.nomDico, "bon.dat");
         EXPECT_TRUE(estMot("ab"));
     }
 }

@@ -98,9 +98,10 @@ TEST(FichProf, unTubeOuUnFichierTropGrandEstRefuseSansAttendre) {
     ASSERT_EQ(::mkfifo(tube.c_str(), 0600), 0);
     const std::string grand = ecrireProfil(dossier, "[s]\na=1\n");
     std::filesystem::resize_file(grand, tailleMaxTexte + 1);
-    for (const std::string& chemin : {tube, grand}) {
+    for (const auto& [chemin, lecture] :
+         {std::pair{tube, Lecture::pasOrdinaire}, std::pair{grand, Lecture::illisible}}) {
         FichProf profil(chemin.c_str(), 1, 0);
-        EXPECT_EQ(profil.lectureFichier(), Lecture::illisible) << chemin;
+        EXPECT_EQ(profil.lectureFichier(), lecture) << chemin;
         EXPECT_EQ(profil.charger(), 0) << chemin;
         EXPECT_EQ(lire(profil, "s", "a"), "défaut") << chemin;
     }

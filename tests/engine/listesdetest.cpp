@@ -14,5 +14,5 @@ std::string enOctets(const std::vector<uint32_t>& mots) {
 
 void compilerListe(const std::string& texte, const std::string& nom) {
     Compresseur compresseur;
-    ASSERT_TRUE(compresserTexte(compresseur, texte, nom)) << texte;
+    ASSERT_TRUE(compresserTexte(compresseur, "mots.txt", texte, nom)) << texte;
 }

@@ -50,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     DansDossierCible ici;
     IhmFactice fenetre;
     Compresseur compresseur;
-    exiger(compresserTexte(compresseur, listeEnUsage, "enusage.dat"), "la liste en usage");
+    exiger(compresserTexte(compresseur, "enusage.txt", listeEnUsage, "enusage.dat"),
+           "la liste en usage");
     auto dico = std::make_unique<DicoPartie>();
     dico->chargerDico("enusage.dat");
     const DicoPartie avant = *dico;
@@ -71,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     verifierMotsTrouves(*dico, mots);
     if (mots.empty())
         return 0;
-    exiger(compresserTexte(compresseur, mots, "recompilee.dat"), "l'export se compile");
+    exiger(compresserTexte(compresseur, "dico.txt", mots, "recompilee.dat"), "l'export se compile");
     auto recompilee = std::make_unique<DicoPartie>();
     recompilee->chargerDico("recompilee.dat");
     exiger(exporter(*recompilee) == mots, "la liste recompilée donne les mêmes mots");

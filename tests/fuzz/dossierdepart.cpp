@@ -9,7 +9,7 @@
 std::string preparerDossierDepart(const std::string& dossier) {
     std::filesystem::create_directories(dossier);
     Compresseur compresseur;
-    if (!compresserTexte(compresseur, "ab\nabc\nb\n", dossier + "petit.dat"))
+    if (!compresserTexte(compresseur, "petit.txt", "ab\nabc\nb\n", dossier + "petit.dat"))
         throw std::runtime_error("petit.dat");
     PeauMiniature peau(dossier);
     peau.mettre("Dictionnaire Utilise", "dico", "petit.dat");

@@ -65,7 +65,7 @@ void semencesDico() {
         const std::string fichier = racine + "/dico/" + nom + ".dat";
         fs::create_directories(racine + "/dico");
         Compresseur compresseur;
-        if (!compresserTexte(compresseur, texte, fichier))
+        if (!compresserTexte(compresseur, "mots.txt", texte, fichier))
             throw std::runtime_error(std::string("liste refusée : ") + nom);
     }
     semence("dico", "vide.dat", std::string(8, '\0'));

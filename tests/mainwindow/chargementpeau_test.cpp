@@ -14,6 +14,7 @@
 #include "mainwindow/geometrieplateau.h"
 #include "peautest.h"
 #include "platform/chemins.h"
+#include "platform/lecture.h"
 #include "platform/registre.h"
 #include "support/etatdujeu.h"
 
@@ -23,8 +24,12 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -151,13 +156,19 @@ TEST_F(ChargementPeau, unFichierDePeauAbsentOuSpecialLeDitUneFoisSansAttendre) {
     const std::string tube = dossier.chemin("tube.peau");
     ASSERT_EQ(::mkfifo(tube.c_str(), 0600), 0);
     const std::string absente = dossier.chemin("absente.peau");
+    const std::string grande = dossier.chemin("grande.peau");
+    ecrireOctets(grande, "[General]\ntype_jeu=mozalik\n");
+    std::filesystem::resize_file(grande, tailleMaxTexte + 1);
     const struct {
         std::string chemin;
         std::string message;
     } cas[] = {
         {absente, "Le fichier '" + absente + "' est introuvable"},
-        {tube, "je ne peux ouvrir le fichier " + tube}, // a FIFO with no writer
-        {"/proc/self/pagemap", ""}, // a system file that states no size reads as empty
+        {tube, "Le fichier '" + tube + "' n'est pas un fichier ordinaire"}, // no writer
+        // A system file that states a size of 0 whatever it holds: none of the messages of a
+        // skin without keys.
+        {"/proc/self/pagemap", "Le fichier '/proc/self/pagemap' n'est pas un fichier ordinaire"},
+        {grande, "je ne peux ouvrir le fichier " + grande},
     };
     for (const auto& c : cas) {
         // No skin in use (the settings' last skin at start-up): the default skin follows.
@@ -169,8 +180,6 @@ TEST_F(ChargementPeau, unFichierDePeauAbsentOuSpecialLeDitUneFoisSansAttendre) {
         // The skin of a game record or a parameter set: the skin in use stays.
         EXPECT_TRUE(charger(c.chemin, true));
         EXPECT_EQ(partie.cheminPeau, defaut);
-        if (c.message.empty())
-            continue;
         EXPECT_EQ(auDemarrage, (Messages{c.message}));
         EXPECT_EQ(fenetre->messages, (Messages{c.message}));
     }
@@ -179,18 +188,22 @@ TEST_F(ChargementPeau, unFichierDePeauAbsentOuSpecialLeDitUneFoisSansAttendre) {
 TEST_F(ChargementPeau, uneImageOuUneArchiveSpecialeEstRefuseeSansAttendre) {
     const std::string defaut = ecrireDefaut();
     ASSERT_EQ(::mkfifo(dossier.chemin("tube").c_str(), 0600), 0);
+    const std::string tube = dossier.chemin("tube");
+    const std::string pasOrdinaire = "' n'est pas un fichier ordinaire";
     const struct {
         const char* cle;
+        std::string valeur;
         Messages messages;
     } cas[] = {
-        {"FondsBmp",
-         {"(AffRgn) PB lors du chargement de l'image : " + dossier.chemin("tube"), messageSecours}},
-        {"ArchiveZip", {"Erreur, archive non trouvée, on ne charge pas la peau"}},
+        {"FondsBmp", tube, {"(AffRgn) PB lors du chargement de l'image : " + tube, messageSecours}},
+        {"ArchiveZip", tube, {"Le fichier '" + tube + pasOrdinaire}},
+        {"ArchiveZip", "/dev/zero", {"Le fichier '/dev/zero" + pasOrdinaire}},
+        {"ArchiveZip", "absente.zip", {"Erreur, archive non trouvée, on ne charge pas la peau"}},
     };
     for (const auto& c : cas) {
         ASSERT_TRUE(charger(defaut));
         PeauMiniature speciale(dossier.chemin());
-        speciale.mettre("General", c.cle, dossier.chemin("tube"));
+        speciale.mettre("General", c.cle, c.valeur);
         EXPECT_TRUE(charger(speciale.ecrire("speciale.peau")));
         EXPECT_EQ(fenetre->messages, c.messages);
         EXPECT_EQ(partie.cheminPeau, defaut);
@@ -413,4 +426,61 @@ TEST_F(ChargementPeau, archiveOuverteAvantLesPolicesSansChangerDeDossier) {
     ASSERT_TRUE(charger(simple.ecrire("simple.peau")));
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(bouton)));
     EXPECT_TRUE(archivePeau.empty());
+}
+
+namespace {
+
+// While it lives, no file of this process grows past a few bytes: a write past them fails, as
+// into a full folder, with the system's reason.
+class FichiersLimites {
+public:
+    explicit FichiersLimites(rlim_t octets) : signal_(std::signal(SIGXFSZ, SIG_IGN)) {
+        ::getrlimit(RLIMIT_FSIZE, &avant_);
+        rlimit limite = avant_;
+        limite.rlim_cur = octets;
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
+    }
+    ~FichiersLimites() {
+        ::setrlimit(RLIMIT_FSIZE, &avant_);
+        std::signal(SIGXFSZ, signal_);
+    }
+    FichiersLimites(const FichiersLimites&) = delete;
+    FichiersLimites& operator=(const FichiersLimites&) = delete;
+
+private:
+    void (*signal_)(int);
+    rlimit avant_{};
+};
+
+} // namespace
+
+TEST_F(ChargementPeau, uneArchiveQuiNePeutSExtraireLeDitUneFoisAvecLaRaison) {
+    std::vector<std::pair<std::string, std::string>> entrees;
+    for (const std::string& nom : nomsDuDossier(dossier.chemin("images")))
+        entrees.emplace_back("images/" + nom, lireOctets(dossier.chemin("images/" + nom)));
+    ecrireZip(dossier.chemin("mini.zip"), entrees);
+    peau.mettre("General", "ArchiveZip", "mini.zip");
+    const std::string zip = peau.ecrire("zip.peau");
+    {
+        const FichiersLimites limite(100); // a button's image is some 300 bytes
+        ASSERT_TRUE(charger(zip));
+    }
+    // Five button images; only the first is told, and none goes on to a message of its own.
+    EXPECT_EQ(fenetre->messages,
+              Messages{"Impossible d'extraire 'images\\bouton0a.bmp' : " +
+                       QString::fromLocal8Bit(std::strerror(EFBIG)).toStdString()});
+    EXPECT_EQ(partie.cheminPeau, zip);
+    for (int i : {0, 5, 6}) {
+        EXPECT_FALSE(reglagesPeau.boutons[i].boutonActif) << i;
+        EXPECT_TRUE(reglagesPeau.boutons[i].bitmap1.empty()) << i;
+    }
+    EXPECT_TRUE(banniere()); // the rest of the skin is read from the archive in memory
+    for (const auto& f : std::filesystem::recursive_directory_iterator(repTemp))
+        EXPECT_TRUE(f.is_directory()) << f.path(); // no copy cut short is left
+
+    // With room again, the next load extracts them.
+    ASSERT_TRUE(charger(peau.ecrire("zip2.peau")));
+    EXPECT_EQ(fenetre->messages, Messages{});
+    EXPECT_TRUE(reglagesPeau.boutons[5].boutonActif);
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(reglagesPeau.boutons[5].bitmap2)));
 }

@@ -109,10 +109,11 @@ TEST_F(Demarrage, unCatalogueRefuseEstDitEtLaPeauSeCharge) {
     PeauMiniature(dossier.chemin()).ecrire("mozalik640_480.peau");
     const std::string catalogue = dossier.chemin("msgmenus.ini");
     ASSERT_EQ(::mkfifo(catalogue.c_str(), 0600), 0);
-    for (int essai = 0; essai < 2; ++essai) {
+    for (const char* message : {"Le fichier 'msgmenus.ini' n'est pas un fichier ordinaire",
+                                "je ne peux ouvrir le fichier msgmenus.ini"}) {
         fenetre = std::make_unique<FenetreDeTest>();
         ASSERT_TRUE(fenetre->FormCreate());
-        EXPECT_EQ(fenetre->messages, Messages{"je ne peux ouvrir le fichier msgmenus.ini"});
+        EXPECT_EQ(fenetre->messages, Messages{message});
         EXPECT_EQ(partie.cheminPeau, dossier.chemin("mozalik640_480.peau"));
         std::filesystem::remove(catalogue);
         ecrireOctets(catalogue, "[Fichier]\nen=File\n");

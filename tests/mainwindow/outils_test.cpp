@@ -27,7 +27,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(fenetre->chargerPeau(peau.ecrire("mini.peau"), false));
         Compresseur compresseur;
-        ASSERT_TRUE(compresserTexte(compresseur, motsPetiteListe, dossier.chemin("petite.dat")));
+        ASSERT_TRUE(compresserTexte(compresseur, "petite.txt", motsPetiteListe,
+                                    dossier.chemin("petite.dat")));
         dicoPartie.chargerDico(dossier.chemin("petite.dat"));
         ASSERT_EQ(dicoPartie.nomDico, dossier.chemin("petite.dat"));
         fenetre->messages.clear();

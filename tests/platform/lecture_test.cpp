@@ -44,30 +44,37 @@ std::optional<Lecture> lectureEnTempsLimite(const std::string& chemin, std::size
 
 } // namespace
 
-TEST(Lecture, unFichierSpecialEstRefuseOuLuSelonSaTailleSansAttendre) {
+TEST(Lecture, unFichierSpecialEstRefuseCommeTelSansAttendre) {
     DossierTemporaire dossier;
     const std::string fifo = dossier.chemin("tube");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     fs::create_directory(dossier.chemin("dossier"));
+    ecrireOctets(dossier.chemin("vide"), "");
     const struct {
         std::string chemin;
         Lecture attendue;
     } cas[] = {
-        {fifo, Lecture::illisible}, // no writer: opening it would wait for ever
-        {"/dev/zero", Lecture::illisible},
-        {dossier.chemin("dossier"), Lecture::illisible},
+        {fifo, Lecture::pasOrdinaire}, // no writer: opening it would wait for ever
+        {"/dev/zero", Lecture::pasOrdinaire},
+        {dossier.chemin("dossier"), Lecture::pasOrdinaire},
         {dossier.chemin("absent"), Lecture::absent},
-        // States no size but answers for the whole address space: what it states, nothing.
-        {"/proc/self/pagemap", Lecture::lu},
+        {dossier.chemin("absent/sous"), Lecture::absent},
+        // Regular files of the system's that state a size of 0 whatever they hold: one
+        // answers for the whole address space.
+        {"/proc/self/pagemap", Lecture::pasOrdinaire},
+        {"/proc/self/status", Lecture::pasOrdinaire},
+        {dossier.chemin("vide"), Lecture::lu},
     };
     for (const auto& c : cas) {
         std::size_t octets = 99;
         EXPECT_EQ(lectureEnTempsLimite(c.chemin, tailleMaxTexte, &octets), c.attendue) << c.chemin;
+        EXPECT_EQ(verifierFichier(c.chemin, tailleMaxTexte), c.attendue) << c.chemin;
         if (c.attendue == Lecture::lu) {
             EXPECT_EQ(octets, 0u) << c.chemin;
         }
     }
     EXPECT_EQ(ouvrirFichierOrdinaire(fifo, tailleMaxTexte), -1);
+    EXPECT_EQ(ouvrirFichierOrdinaire("/proc/self/pagemap", tailleMaxTexte), -1);
 }
 
 TEST(Lecture, unFichierPlusGrandQueSaSorteEstRefuse) {
@@ -78,6 +85,7 @@ TEST(Lecture, unFichierPlusGrandQueSaSorteEstRefuse) {
     EXPECT_EQ(lireFichier(chemin, octets, 10), Lecture::lu);
     EXPECT_EQ(octets, "avant:0123456789");
     EXPECT_EQ(lireFichier(chemin, octets, 9), Lecture::illisible);
+    EXPECT_EQ(verifierFichier(chemin, 9), Lecture::illisible);
     EXPECT_EQ(octets, "avant:0123456789");
     EXPECT_EQ(ouvrirFichierOrdinaire(chemin, 9), -1);
     // A sparse file of 20 GB is refused by its size, without being read.

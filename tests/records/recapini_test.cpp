@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 using Recap = AvecPartie;
@@ -297,6 +298,22 @@ TEST_F(Recap, unRecapitulatifAbimeLaissePartieRemiseAZeroEtFichiers) {
     lireRecapIni(fichier("abime.mz2"));
     EXPECT_EQ(fenetre.messages.size(), 1u);
     EXPECT_EQ(differences(remisAZero, etatDuJeu(dossier.chemin())), "");
+}
+
+TEST_F(Recap, unFichierSpecialEstDitPourCeQuIlEstSansAttendre) {
+    // A FIFO with no writer would be waited on for ever.
+    const std::string tube = fichier("tube.mz2");
+    ASSERT_EQ(::mkfifo(tube.c_str(), 0600), 0);
+    reinitialiserEtatPartie();
+    partie.partieEnCours = false;
+    const EtatDuJeu remisAZero = etatDuJeu(dossier.chemin());
+    for (const std::string& chemin : {tube, std::string("/dev/zero")}) {
+        fenetre.messages.clear();
+        lireRecapIni(chemin);
+        EXPECT_EQ(fenetre.messages, std::vector<std::string>{"Le fichier '" + chemin +
+                                                             "' n'est pas un fichier ordinaire"});
+        EXPECT_EQ(differences(remisAZero, etatDuJeu(dossier.chemin())), "");
+    }
 }
 
 TEST_F(Recap, ceQuUnEnregistrementNePeutRedonnerNEstPasGarde) {

@@ -51,7 +51,7 @@ std::string differences(const EtatDuJeu& attendu, const EtatDuJeu& obtenu) {
 
 void preparerPartieEnCours(const std::string& dossier) {
     Compresseur compresseur;
-    compresserTexte(compresseur, "ab\nabc\nb\n", dossier + "enusage.dat");
+    compresserTexte(compresseur, "enusage.txt", "ab\nabc\nb\n", dossier + "enusage.dat");
     dicoPartie.chargerDico(dossier + "enusage.dat");
     if (dicoPartie.nomDico != dossier + "enusage.dat")
         throw std::runtime_error("liste en usage");
