@@ -1,5 +1,6 @@
 #include "dialogs/trecapduplicate.h"
 
+#include "commun/outilsfenetre.h"
 #include "engine/saisiedp.h"
 #include "engine/traduire.h"
 
@@ -15,7 +16,7 @@ constexpr int largeurs[8] = {25, 66, 56, 76, 45, 52, 244, 53};
 } // namespace
 
 TRecapDuplicate::TRecapDuplicate(QWidget* parent) : QDialog(parent) {
-    setGeometry(184, 143, 670, 283);
+    resize(670, 283);
     SG.setGeometry(6, 5, 646, 207);
     SG.verticalHeader()->setDefaultSectionSize(16);
     SG.colonnesAjustables();
@@ -47,6 +48,7 @@ TRecapDuplicate::TRecapDuplicate(QWidget* parent) : QDialog(parent) {
 void TRecapDuplicate::FormShow() {
     setWindowTitle(QString::fromStdString(traduire("RecapDuplicate")));
     Voir.setText(QString::fromStdString(traduire("Ok")));
+    placerSurEcran(*this, QPoint(184, 143));
     SG.scrollToBottom(); // the last turns in view
 }
 

@@ -1,10 +1,8 @@
 #include "dialogs/tsaisieduplicate.h"
 
+#include "commun/outilsfenetre.h"
 #include "engine/saisiedp.h"
 #include "engine/traduire.h"
-
-#include <QGuiApplication>
-#include <QScreen>
 
 QPointer<TSaisieDuplicate> SaisieDuplicate;
 
@@ -46,13 +44,6 @@ void TSaisieDuplicate::bt_okClick() {
 }
 
 void TSaisieDuplicate::FormShow() {
-    if (place) {
-        move(posGauche, posHaut);
-    } else if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
-        QRect cadre = frameGeometry();
-        cadre.moveCenter(ecran->availableGeometry().center());
-        move(cadre.topLeft());
-    }
     setWindowTitle(QString::fromStdString(traduire("SaisieDuplicate")));
     const auto legender = [](auto& composant, const char* texte) {
         composant.setText(QString::fromStdString(traduire(texte)));
@@ -65,6 +56,10 @@ void TSaisieDuplicate::FormShow() {
     legender(Label5, "(ex: ESSAI)");
     legender(Label6, "(ex: 18)");
     bt_ok.setText(QString::fromStdString(traduire("Ok")));
+    if (place)
+        placerSurEcran(*this, QPoint(posGauche, posHaut));
+    else
+        centrerSurEcran(*this);
     fi_coup.setFocus();
 }
 

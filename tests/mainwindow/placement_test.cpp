@@ -1,0 +1,142 @@
+// Where the windows the program places itself open: at their own place while it fits the main
+// window's screen, moved back onto that screen, frame and all, when it would not.
+
+#include "commun/outilsfenetre.h"
+#include "dialogs/apropos.h"
+#include "dialogs/stat.h"
+#include "dialogs/trecapduplicate.h"
+#include "dialogs/tsaisieduplicate.h"
+#include "engine/partie.h"
+#include "fenetretest.h"
+#include "mainwindow/coupsaisi.h"
+#include "mainwindow/quejouezvous.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+class Placement : public AvecFenetre {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(fenetre->chargerPeau(peau.ecrire("mini.peau"), false));
+        fenetre->reinitialiserPartie();
+        partie.setNbJoueurs(1);
+        partie.joueurs.niveaux[0] = niveauHumain;
+        partie.setPartieEnCours(true);
+        fenetre->messages.clear();
+    }
+
+    QRect ecran() const { return fenetre->screen()->availableGeometry(); }
+
+    // The frame of the modal window that ouvrir opens, as it shows.
+    template <class T> QRect cadreOuvert(const std::function<void()>& ouvrir) {
+        QRect cadre;
+        quandOuvert<T>([&cadre](T& f) {
+            cadre = f.frameGeometry();
+            f.close();
+        });
+        ouvrir();
+        return cadre;
+    }
+
+    // The typed-move window opened by a click on a square of the main window at (x, y).
+    QRect coupSaisi(QPoint coin) {
+        fenetre->move(coin);
+        partie.caseSurvolee = {8, 15};
+        return cadreOuvert<TFQJouezVous>([this] { jouerCoupSaisi(fenetre.get()); });
+    }
+
+    // The duplicate entry window at the skin's place.
+    QRect saisieDuplicate(QPoint place) {
+        partie.posSaisieDuplicate.gauche = static_cast<int16_t>(place.x());
+        partie.posSaisieDuplicate.haut = static_cast<int16_t>(place.y());
+        return cadreOuvert<TSaisieDuplicate>([this] { fenetre->saisirDuplicate(); });
+    }
+
+    PeauMiniature peau{dossier.chemin()};
+};
+
+TEST_F(Placement, laFenetreDuCoupSaisiResteSurLEcranDeLaFenetrePrincipale) {
+    // The main window dragged low: the window keeps its left and rises onto the screen, its
+    // buttons in view, at the size its texts give it from its first showing on; dragged right
+    // and low, it comes back from both edges.
+    const QPoint bas(100, ecran().bottom() - 60);
+    const QRect cadre = coupSaisi(bas);
+    EXPECT_TRUE(ecran().contains(cadre)) << cadre.x() << "," << cadre.y();
+    EXPECT_EQ(cadre.left(), bas.x() + 150);
+    EXPECT_EQ(cadre.bottom(), ecran().bottom());
+    const QRect coin = coupSaisi({ecran().right() - 100, ecran().bottom() - 60});
+    EXPECT_EQ(coin.bottomRight(), ecran().bottomRight());
+
+    // At its place by the move log while that fits.
+    const QPoint haut(100, 50);
+    EXPECT_EQ(coupSaisi(haut).topLeft(), haut + QPoint(150, fenetre->ListBox1.y() + 55));
+}
+
+TEST_F(Placement, chaqueFenetrePlaceeParLeProgrammeTientSurLEcran) {
+    const struct Cas {
+        const char* fenetre;
+        std::function<QRect()> ouvrir;
+        std::optional<QPoint> place; // where it opens when that fits
+    } cas[] = {
+        {"saisie duplicate à sa place",
+         [this] {
+             return saisieDuplicate({30, 40});
+         },
+         QPoint(30, 40)},
+        {"saisie duplicate trop bas et à droite",
+         [this] { return saisieDuplicate(ecran().bottomRight() - QPoint(20, 20)); },
+         {}},
+        {"saisie duplicate au milieu",
+         [this] {
+             return saisieDuplicate({0, 0});
+         },
+         {}},
+        {"récapitulatif duplicate",
+         [this] {
+             TRecapDuplicate f(fenetre.get());
+             f.show();
+             return f.frameGeometry();
+         },
+         {}},
+        {"statistiques",
+         [this] {
+             TFStat f(fenetre.get());
+             f.show();
+             return f.frameGeometry();
+         },
+         {}},
+        {"à propos",
+         [this] {
+             TFAPropos f(fenetre.get());
+             f.show();
+             return f.frameGeometry();
+         },
+         {}},
+    };
+    for (const Cas& c : cas) {
+        const QRect cadre = c.ouvrir();
+        EXPECT_TRUE(ecran().contains(cadre)) << c.fenetre;
+        if (c.place) {
+            EXPECT_EQ(cadre.topLeft(), *c.place) << c.fenetre;
+        }
+    }
+    // The centred ones: the middle of the frame at the middle of the screen.
+    EXPECT_LE((saisieDuplicate({0, 0}).center() - ecran().center()).manhattanLength(), 2);
+}
+
+TEST_F(Placement, uneFenetrePlusGrandeQueLEcranGardeSonCoinEnHautAGauche) {
+    QWidget grande(fenetre.get(), Qt::Window);
+    grande.resize(ecran().size() + QSize(100, 100));
+    grande.show();
+    placerSurEcran(grande, ecran().center());
+    EXPECT_EQ(grande.frameGeometry().topLeft(), ecran().topLeft());
+}
+
+} // namespace
