@@ -31,20 +31,23 @@ QRect ecranDisponible(const QWidget& fenetre) {
 // (after its first showing), else the widest of the program's windows on screen, which the same
 // window manager frames.
 QMargins cadre(const QWidget& fenetre) {
-    const auto marges = [](const QWidget& w) {
+    // The larger of each side (Qt tells a frame not known yet as a 1-pixel smaller window).
+    const auto auMoins = [](QMargins a, QMargins b) {
+        return QMargins(std::max(a.left(), b.left()), std::max(a.top(), b.top()),
+                        std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom()));
+    };
+    const auto marges = [&auMoins](const QWidget& w) {
         const QRect dehors = w.frameGeometry(), dedans = w.geometry();
-        return QMargins(dedans.left() - dehors.left(), dedans.top() - dehors.top(),
-                        dehors.right() - dedans.right(), dehors.bottom() - dedans.bottom());
+        return auMoins({}, QMargins(dedans.left() - dehors.left(), dedans.top() - dehors.top(),
+                                    dehors.right() - dedans.right(),
+                                    dehors.bottom() - dedans.bottom()));
     };
     QMargins m = marges(fenetre);
     if (!m.isNull())
         return m;
     for (const QWidget* autre : QApplication::topLevelWidgets())
-        if (autre != &fenetre && autre->isVisible()) {
-            const QMargins a = marges(*autre);
-            m = QMargins(std::max(m.left(), a.left()), std::max(m.top(), a.top()),
-                         std::max(m.right(), a.right()), std::max(m.bottom(), a.bottom()));
-        }
+        if (autre != &fenetre && autre->isVisible())
+            m = auMoins(m, marges(*autre));
     return m;
 }
 

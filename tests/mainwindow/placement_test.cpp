@@ -139,4 +139,17 @@ TEST_F(Placement, uneFenetrePlusGrandeQueLEcranGardeSonCoinEnHautAGauche) {
     EXPECT_EQ(grande.frameGeometry().topLeft(), ecran().topLeft());
 }
 
+TEST_F(Placement, avantSonCadreUneFenetreCompteCeluiDesAutres) {
+    // Placed before the window manager has framed it, the window takes the frame of a window on
+    // screen; once shown, its own frame lies on the screen too.
+    QWidget encadree(fenetre.get(), Qt::Window);
+    encadree.show();
+    ASSERT_NE(encadree.frameGeometry(), encadree.geometry());
+    QWidget nouvelle(fenetre.get(), Qt::Window);
+    nouvelle.resize(200, 100);
+    placerSurEcran(nouvelle, ecran().bottomRight());
+    nouvelle.show();
+    EXPECT_EQ(nouvelle.frameGeometry().bottomRight(), ecran().bottomRight());
+}
+
 } // namespace
