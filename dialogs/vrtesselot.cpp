@@ -7,6 +7,8 @@
 #include "engine/ihm.h"
 #include "records/vuerecords.h"
 
+#include <QHeaderView>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 TFVRTesselot::TFVRTesselot(QWidget* parent) : QDialog(parent) {
@@ -36,7 +38,20 @@ TFVRTesselot::TFVRTesselot(QWidget* parent) : QDialog(parent) {
             [this](int ligne, int colonne) { StringGrid1SelectCell(colonne, ligne); });
     connect(&StringGrid1, &QTableWidget::cellClicked, this,
             [this] { executer([this] { StringGrid1Click(); }); });
-    TabControl1Change();
+    // The columns as wide as the texts of every tab need, and the grid as large as its cells:
+    // no tab cuts a text, and no scroll bar is needed. The first tab's shown.
+    {
+        const QSignalBlocker sansSignal(TabControl1);
+        for (int k = nbOngletsRecords - 1; k >= 0; --k) {
+            TabControl1.setCurrentIndex(k);
+            TabControl1Change();
+            elargirColonnes(StringGrid1);
+        }
+    }
+    const int cadre = 2 * StringGrid1.frameWidth();
+    StringGrid1.setMinimumSize(StringGrid1.horizontalHeader()->length() + cadre,
+                               StringGrid1.verticalHeader()->length() +
+                                   StringGrid1.horizontalHeader()->height() + cadre);
 }
 
 void TFVRTesselot::FormShow() {
@@ -45,6 +60,7 @@ void TFVRTesselot::FormShow() {
     const std::string onglets = traduire(ongletsRecords);
     for (short k = 0; k < nbOngletsRecords; ++k)
         TabControl1.setTabText(k, QString::fromStdString(champListe(onglets, k + 1)));
+    TabControl1.setMinimumWidth(TabControl1.sizeHint().width()); // every tab in view
 }
 
 void TFVRTesselot::TabControl1Change() {
