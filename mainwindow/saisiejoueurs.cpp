@@ -1,6 +1,7 @@
 #include "mainwindow/saisiejoueurs.h"
 
 #include "commun/executer.h"
+#include "commun/outilsfenetre.h"
 #include "engine/dicopartie.h"
 #include "engine/ihm.h"
 #include "engine/partie.h"
@@ -150,6 +151,7 @@ void TFSJoueurs::FormShow() {
 
 void TFSJoueurs::showEvent(QShowEvent* evenement) {
     executer([this] { FormShow(); });
+    centrerSurEcran(*this); // at the size of its texts
     QDialog::showEvent(evenement);
 }
 

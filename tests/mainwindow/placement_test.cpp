@@ -10,6 +10,7 @@
 #include "fenetretest.h"
 #include "mainwindow/coupsaisi.h"
 #include "mainwindow/quejouezvous.h"
+#include "mainwindow/saisiejoueurs.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -17,7 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <optional>
 
 namespace {
 
@@ -79,56 +79,53 @@ TEST_F(Placement, laFenetreDuCoupSaisiResteSurLEcranDeLaFenetrePrincipale) {
     EXPECT_EQ(coupSaisi(haut).topLeft(), haut + QPoint(150, fenetre->ListBox1.y() + 55));
 }
 
+// The frame of a window of kind T shown over the main window.
+template <class T> QRect cadreMontre(QWidget* parent) {
+    T f(parent);
+    f.show();
+    return f.frameGeometry();
+}
+
 TEST_F(Placement, chaqueFenetrePlaceeParLeProgrammeTientSurLEcran) {
+    enum class Place { sienne, auMilieu, ailleurs };
     const struct Cas {
         const char* fenetre;
         std::function<QRect()> ouvrir;
-        std::optional<QPoint> place; // where it opens when that fits
+        Place place;
+        QPoint coin = {}; // its own place
     } cas[] = {
         {"saisie duplicate à sa place",
          [this] {
              return saisieDuplicate({30, 40});
          },
-         QPoint(30, 40)},
+         Place::sienne,
+         {30, 40}},
         {"saisie duplicate trop bas et à droite",
          [this] { return saisieDuplicate(ecran().bottomRight() - QPoint(20, 20)); },
-         {}},
-        {"saisie duplicate au milieu",
+         Place::ailleurs},
+        {"saisie duplicate sans place",
          [this] {
              return saisieDuplicate({0, 0});
          },
-         {}},
-        {"récapitulatif duplicate",
-         [this] {
-             TRecapDuplicate f(fenetre.get());
-             f.show();
-             return f.frameGeometry();
-         },
-         {}},
-        {"statistiques",
-         [this] {
-             TFStat f(fenetre.get());
-             f.show();
-             return f.frameGeometry();
-         },
-         {}},
-        {"à propos",
-         [this] {
-             TFAPropos f(fenetre.get());
-             f.show();
-             return f.frameGeometry();
-         },
-         {}},
+         Place::auMilieu},
+        {"récapitulatif duplicate", [this] { return cadreMontre<TRecapDuplicate>(fenetre.get()); },
+         Place::ailleurs},
+        {"nouvelle partie", [this] { return cadreMontre<TFSJoueurs>(fenetre.get()); },
+         Place::auMilieu},
+        {"statistiques", [this] { return cadreMontre<TFStat>(fenetre.get()); }, Place::auMilieu},
+        {"à propos", [this] { return cadreMontre<TFAPropos>(fenetre.get()); }, Place::auMilieu},
     };
+    fenetre->move(0, 0); // the centred windows are not merely over it
     for (const Cas& c : cas) {
         const QRect cadre = c.ouvrir();
         EXPECT_TRUE(ecran().contains(cadre)) << c.fenetre;
-        if (c.place) {
-            EXPECT_EQ(cadre.topLeft(), *c.place) << c.fenetre;
+        if (c.place == Place::sienne) {
+            EXPECT_EQ(cadre.topLeft(), c.coin) << c.fenetre;
+        }
+        if (c.place == Place::auMilieu) {
+            EXPECT_LE((cadre.center() - ecran().center()).manhattanLength(), 2) << c.fenetre;
         }
     }
-    // The centred ones: the middle of the frame at the middle of the screen.
-    EXPECT_LE((saisieDuplicate({0, 0}).center() - ecran().center()).manhattanLength(), 2);
 }
 
 TEST_F(Placement, uneFenetrePlusGrandeQueLEcranGardeSonCoinEnHautAGauche) {
