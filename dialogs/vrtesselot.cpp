@@ -85,5 +85,6 @@ void TFVRTesselot::StringGrid1Click() {
 
 void TFVRTesselot::showEvent(QShowEvent* evenement) {
     executer([this] { FormShow(); });
+    placerSurEcran(*this, pos()); // where Qt put it, the window widened to its tabs
     QDialog::showEvent(evenement);
 }

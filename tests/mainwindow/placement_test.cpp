@@ -6,6 +6,7 @@
 #include "dialogs/stat.h"
 #include "dialogs/trecapduplicate.h"
 #include "dialogs/tsaisieduplicate.h"
+#include "dialogs/vrtesselot.h"
 #include "engine/partie.h"
 #include "fenetretest.h"
 #include "mainwindow/coupsaisi.h"
@@ -126,6 +127,10 @@ TEST_F(Placement, chaqueFenetrePlaceeParLeProgrammeTientSurLEcran) {
             EXPECT_LE((cadre.center() - ecran().center()).manhattanLength(), 2) << c.fenetre;
         }
     }
+    // Qt's place over the main window at the screen's edge, before the best scores widen to
+    // their tabs.
+    fenetre->move(ecran().right() - fenetre->width(), 0);
+    EXPECT_TRUE(ecran().contains(cadreMontre<TFVRTesselot>(fenetre.get())));
 }
 
 TEST_F(Placement, uneFenetrePlusGrandeQueLEcranGardeSonCoinEnHautAGauche) {
