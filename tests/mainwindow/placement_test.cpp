@@ -24,14 +24,8 @@ namespace {
 
 class Placement : public AvecFenetre {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(fenetre->chargerPeau(peau.ecrire("mini.peau"), false));
-        fenetre->reinitialiserPartie();
-        partie.setNbJoueurs(1);
-        partie.joueurs.niveaux[0] = niveauHumain;
-        partie.setPartieEnCours(true);
-        fenetre->messages.clear();
-    }
+    // The main window shown: the screen it is on is the one the windows go to.
+    void SetUp() override { ASSERT_TRUE(fenetre->chargerPeau(peau.ecrire("mini.peau"), false)); }
 
     QRect ecran() const { return fenetre->screen()->availableGeometry(); }
 
