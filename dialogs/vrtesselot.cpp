@@ -49,9 +49,11 @@ TFVRTesselot::TFVRTesselot(QWidget* parent) : QDialog(parent) {
         }
     }
     const int cadre = 2 * StringGrid1.frameWidth();
-    StringGrid1.setMinimumSize(StringGrid1.horizontalHeader()->length() + cadre,
-                               StringGrid1.verticalHeader()->length() +
-                                   StringGrid1.horizontalHeader()->height() + cadre);
+    const QHeaderView* colonnes = StringGrid1.horizontalHeader();
+    const QHeaderView* lignes = StringGrid1.verticalHeader(); // and their strips
+    StringGrid1.setMinimumSize(
+        colonnes->length() + (lignes->isHidden() ? 0 : lignes->width()) + cadre,
+        lignes->length() + (colonnes->isHidden() ? 0 : colonnes->height()) + cadre);
 }
 
 void TFVRTesselot::FormShow() {
