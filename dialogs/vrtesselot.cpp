@@ -54,6 +54,8 @@ TFVRTesselot::TFVRTesselot(QWidget* parent) : QDialog(parent) {
     StringGrid1.setMinimumSize(
         colonnes->length() + (lignes->isHidden() ? 0 : lignes->width()) + cadre,
         lignes->length() + (colonnes->isHidden() ? 0 : colonnes->height()) + cadre);
+    // The last column takes what the tabs widen the window by.
+    StringGrid1.horizontalHeader()->setStretchLastSection(true);
 }
 
 void TFVRTesselot::FormShow() {
