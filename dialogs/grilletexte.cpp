@@ -2,6 +2,8 @@
 
 #include <QHeaderView>
 
+#include <algorithm>
+
 GrilleTexte::GrilleTexte(QWidget* parent, int colonnes, int lignes, int lignesFixes,
                          int colonnesFixes)
     : QTableWidget(lignes, colonnes, parent), lignesFixes_(lignesFixes),
@@ -64,4 +66,12 @@ void GrilleTexte::lignesAjustables() {
 void GrilleTexte::dimensionner(int largeurColonne, int hauteurLigne) {
     horizontalHeader()->setDefaultSectionSize(largeurColonne);
     verticalHeader()->setDefaultSectionSize(hauteurLigne);
+}
+
+void elargirColonnes(QTableWidget& grille) {
+    for (int c = 0; c < grille.columnCount(); ++c) {
+        const int avant = grille.columnWidth(c);
+        grille.resizeColumnToContents(c);
+        grille.setColumnWidth(c, std::max(avant, grille.columnWidth(c)));
+    }
 }

@@ -29,3 +29,6 @@ private:
     int lignesFixes_;
     int colonnesFixes_;
 };
+
+// Widens each column of the grid that its widest text would overflow; none narrows.
+void elargirColonnes(QTableWidget& grille);

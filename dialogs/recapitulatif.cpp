@@ -28,6 +28,7 @@ void TRecapitulatif::FormShow() {
         for (int c = 1; c < memoire.columnCount(); ++c)
             memoire.setCells(c, r, texteVueRecap(c, historique[i]));
     }
+    elargirColonnes(memoire);
 }
 
 void TRecapitulatif::showEvent(QShowEvent* evenement) {

@@ -1,6 +1,7 @@
 #include "dialogs/tchx.h"
 
 #include "commun/executer.h"
+#include "dialogs/grilletexte.h"
 #include "engine/goodmove.h"
 
 #include <QVBoxLayout>
@@ -76,6 +77,7 @@ void TChx::FormShow() {
         choix.ajouterLigne();
         remplirLigne(choix, ligne, cellules(solutions[i], ligne));
     }
+    elargirColonnes(choix);
 }
 
 void TChx::choixSelectCell(int colonne, int ligne) {

@@ -11,21 +11,25 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include <algorithm>
+
 TFSChemin::TFSChemin(QWidget* parent) : QDialog(parent) {
     // No buttons in the title bar: the window closes by OK, Annuler or Escape.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle("Répertoire de sauvegarde des paramètres et des records");
-    setFixedSize(435, 171);
-    EdChemin.setGeometry(16, 16, 369, 21);
-    Button1.setGeometry(392, 16, 27, 21);
-    Button1.setText("...");
-    RGOption.setGeometry(16, 48, 403, 65);
     RGOption.legender(" option ", {"&essayer répertoire courant d'abord",
                                    "&toujours utiliser le répertoire saisi"});
-    OK.setGeometry(128, 128, 75, 25);
+    // Wider than designed by what the two options side by side need in the font in use.
+    const int plus = std::max(0, RGOption.minimumSizeHint().width() - 403);
+    setFixedSize(435 + plus, 171);
+    EdChemin.setGeometry(16, 16, 369 + plus, 21);
+    Button1.setGeometry(392 + plus, 16, 27, 21);
+    Button1.setText("...");
+    RGOption.setGeometry(16, 48, 403 + plus, 65);
+    OK.setGeometry(128 + plus / 2, 128, 75, 25);
     OK.setText("OK");
     OK.setDefault(true);
-    Button2.setGeometry(232, 128, 75, 25);
+    Button2.setGeometry(232 + plus / 2, 128, 75, 25);
     Button2.setText("Annuler");
     connect(&Button1, &QPushButton::clicked, this,
             [this] { executer([this] { Button1Click(); }); });

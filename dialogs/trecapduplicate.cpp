@@ -1,5 +1,7 @@
 #include "dialogs/trecapduplicate.h"
 
+#include "commun/outilsfenetre.h"
+#include "dialogs/grilletexte.h"
 #include "engine/saisiedp.h"
 #include "engine/traduire.h"
 
@@ -15,7 +17,7 @@ constexpr int largeurs[8] = {25, 66, 56, 76, 45, 52, 244, 53};
 } // namespace
 
 TRecapDuplicate::TRecapDuplicate(QWidget* parent) : QDialog(parent) {
-    setGeometry(184, 143, 670, 283);
+    resize(670, 283);
     SG.setGeometry(6, 5, 646, 207);
     SG.verticalHeader()->setDefaultSectionSize(16);
     SG.colonnesAjustables();
@@ -27,10 +29,9 @@ TRecapDuplicate::TRecapDuplicate(QWidget* parent) : QDialog(parent) {
             SG.setCells(c, r, grille[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
     // The designed widths, or more where a text in the font in use would be cut: a value with
     // its share, a refused entry, a verdict.
-    for (int c = 0; c < 8; ++c) {
-        SG.resizeColumnToContents(c);
-        SG.setColumnWidth(c, std::max(largeurs[c], SG.columnWidth(c)));
-    }
+    for (int c = 0; c < 8; ++c)
+        SG.setColumnWidth(c, largeurs[c]);
+    elargirColonnes(SG);
     // The grid, and the window with it, widen to show every column beside a vertical scroll bar.
     const int plus = SG.horizontalHeader()->length() + 2 * SG.frameWidth() +
                      SG.verticalScrollBar()->sizeHint().width() - SG.width();
@@ -47,6 +48,7 @@ TRecapDuplicate::TRecapDuplicate(QWidget* parent) : QDialog(parent) {
 void TRecapDuplicate::FormShow() {
     setWindowTitle(QString::fromStdString(traduire("RecapDuplicate")));
     Voir.setText(QString::fromStdString(traduire("Ok")));
+    placerSurEcran(*this, QPoint(184, 143));
     SG.scrollToBottom(); // the last turns in view
 }
 

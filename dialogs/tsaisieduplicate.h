@@ -29,6 +29,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* evenement) override;
+
+private:
+    // The captions, the fields and the window at the size of the texts in the font in use.
+    void disposer();
 };
 
 // The entry window while it exists, so that the time-out can close it (null once it is freed).

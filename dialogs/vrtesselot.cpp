@@ -7,6 +7,8 @@
 #include "engine/ihm.h"
 #include "records/vuerecords.h"
 
+#include <QHeaderView>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 TFVRTesselot::TFVRTesselot(QWidget* parent) : QDialog(parent) {
@@ -36,7 +38,24 @@ TFVRTesselot::TFVRTesselot(QWidget* parent) : QDialog(parent) {
             [this](int ligne, int colonne) { StringGrid1SelectCell(colonne, ligne); });
     connect(&StringGrid1, &QTableWidget::cellClicked, this,
             [this] { executer([this] { StringGrid1Click(); }); });
-    TabControl1Change();
+    // The columns as wide as the texts of every tab need, and the grid as large as its cells:
+    // no tab cuts a text, and no scroll bar is needed. The first tab's shown.
+    {
+        const QSignalBlocker sansSignal(TabControl1);
+        for (int k = nbOngletsRecords - 1; k >= 0; --k) {
+            TabControl1.setCurrentIndex(k);
+            TabControl1Change();
+            elargirColonnes(StringGrid1);
+        }
+    }
+    const int cadre = 2 * StringGrid1.frameWidth();
+    const QHeaderView* colonnes = StringGrid1.horizontalHeader();
+    const QHeaderView* lignes = StringGrid1.verticalHeader(); // and their strips
+    StringGrid1.setMinimumSize(
+        colonnes->length() + (lignes->isHidden() ? 0 : lignes->width()) + cadre,
+        lignes->length() + (colonnes->isHidden() ? 0 : colonnes->height()) + cadre);
+    // The last column takes what the tabs widen the window by.
+    StringGrid1.horizontalHeader()->setStretchLastSection(true);
 }
 
 void TFVRTesselot::FormShow() {
@@ -45,6 +64,7 @@ void TFVRTesselot::FormShow() {
     const std::string onglets = traduire(ongletsRecords);
     for (short k = 0; k < nbOngletsRecords; ++k)
         TabControl1.setTabText(k, QString::fromStdString(champListe(onglets, k + 1)));
+    TabControl1.setMinimumWidth(TabControl1.sizeHint().width()); // every tab in view
 }
 
 void TFVRTesselot::TabControl1Change() {
@@ -69,5 +89,6 @@ void TFVRTesselot::StringGrid1Click() {
 
 void TFVRTesselot::showEvent(QShowEvent* evenement) {
     executer([this] { FormShow(); });
+    placerSurEcran(*this, pos()); // where Qt put it, the window widened to its tabs
     QDialog::showEvent(evenement);
 }

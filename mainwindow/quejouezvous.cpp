@@ -1,6 +1,7 @@
 #include "mainwindow/quejouezvous.h"
 
 #include "commun/executer.h"
+#include "commun/outilsfenetre.h"
 #include "commun/saisiemajuscules.h"
 #include "engine/ihm.h"
 #include "engine/traduire.h"
@@ -30,7 +31,6 @@ TFQJouezVous::TFQJouezVous(QWidget* parent) : QDialog(parent) {
 }
 
 void TFQJouezVous::legender() {
-    move(posGauche, posHaut);
     setWindowTitle(QString::fromStdString(traduire("Que jouez-vous ?")));
     const std::string sens = traduire("Sens|&Horizontal|&Vertical");
     RSens.legender(
@@ -48,7 +48,10 @@ void TFQJouezVous::Button1Click() {
 }
 
 void TFQJouezVous::showEvent(QShowEvent* evenement) {
-    executer([this] { legender(); });
+    executer([this] {
+        legender();
+        placerSurEcran(*this, QPoint(posGauche, posHaut)); // at its size in these texts
+    });
     LettresJouees.setFocus(); // the letters are typed first, wherever the last entry left off
     QDialog::showEvent(evenement);
 }

@@ -27,7 +27,7 @@ protected:
     void showEvent(QShowEvent* evenement) override;
 
 private:
-    // Its place and its texts in the current language.
+    // Its texts in the current language.
     void legender();
 };
 

@@ -1,6 +1,7 @@
 #include "mainwindow/saisiejoueurs.h"
 
 #include "commun/executer.h"
+#include "commun/outilsfenetre.h"
 #include "engine/dicopartie.h"
 #include "engine/ihm.h"
 #include "engine/partie.h"
@@ -10,6 +11,8 @@
 
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QStyle>
+#include <QStyleOption>
 
 #include <string>
 
@@ -32,6 +35,21 @@ std::string cle(char lettre, int k) {
     return std::string(1, lettre) + std::to_string(k + 1);
 }
 
+// The field wide enough for a text of its whole length in characters of its font's average
+// width, beside Qt's margin of 2 pixels each side and the cursor.
+void elargirPourSaTaille(QLineEdit& champ) {
+    QStyleOptionFrame option;
+    option.initFrom(&champ);
+    option.lineWidth = champ.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &champ);
+    const QMargins marges = champ.textMargins();
+    const int texte = champ.maxLength() * champ.fontMetrics().averageCharWidth() + 2 * 2 + 1 +
+                      marges.left() + marges.right();
+    champ.setMinimumWidth(champ.style()
+                              ->sizeFromContents(QStyle::CT_LineEdit, &option,
+                                                 QSize(texte, champ.sizeHint().height()), &champ)
+                              .width());
+}
+
 } // namespace
 
 TFSJoueurs::TFSJoueurs(QWidget* parent) : QDialog(parent) {
@@ -45,17 +63,20 @@ TFSJoueurs::TFSJoueurs(QWidget* parent) : QDialog(parent) {
         s.Type = new GroupeRadio(s.groupe, k == 0 ? 2 : 3);
         s.Nom = new QLineEdit(s.groupe);
         s.Nom->setMaxLength(25);
+        elargirPourSaTaille(*s.Nom);
         s.Niveau = new GroupeRadio(s.groupe, 3);
         s.UD = new QSpinBox(s.groupe);
         s.UD->setRange(0, 999);
+        // The two choices side by side, the name and the clock below them: the name has the
+        // room for its whole length.
+        interieur->addWidget(s.Type, 0, 0);
+        interieur->addWidget(s.Niveau, 0, 1);
         if (k == 0) {
             LabelNom.setParent(s.groupe);
-            interieur->addWidget(&LabelNom, 0, 1);
+            interieur->addWidget(&LabelNom, 1, 0);
         }
-        interieur->addWidget(s.Type, 0, 0, 3, 1);
-        interieur->addWidget(s.Nom, 1, 1);
+        interieur->addWidget(s.Nom, 2, 0);
         interieur->addWidget(s.UD, 2, 1);
-        interieur->addWidget(s.Niveau, 0, 2, 3, 1);
         // Seats 1 and 2 on the left, 3 and 4 on the right.
         disposition->addWidget(s.groupe, k % 2, k / 2);
         connect(s.Type, &GroupeRadio::choisi, this,
@@ -130,6 +151,7 @@ void TFSJoueurs::FormShow() {
 
 void TFSJoueurs::showEvent(QShowEvent* evenement) {
     executer([this] { FormShow(); });
+    centrerSurEcran(*this); // at the size of its texts
     QDialog::showEvent(evenement);
 }
 

@@ -27,6 +27,7 @@
 
 #include "commun/colonnesfichiers.h"
 #include "commun/executer.h"
+#include "commun/outilsfenetre.h"
 #include "commun/reglagesfenetre.h"
 #include "commun/saisiemajuscules.h"
 #include "engine/fichprof.h"
@@ -57,7 +58,6 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
-#include <QScreen>
 #include <QThread>
 
 #include <cstdlib>
@@ -523,11 +523,7 @@ void TForm1::prendreFond() {
 }
 
 void TForm1::centrer() {
-    const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (ecran) {
-        const QSize taille = ecran->geometry().size();
-        move(taille.width() / 2 - width() / 2, taille.height() / 2 - height() / 2);
-    }
+    centrerSurEcran(*this);
     QCursor::setPos(pos());
 }
 

@@ -91,9 +91,10 @@ TEST_F(FenetreRecords, lignesEtColonnesSeRedimensionnentParLeursBords) {
     d.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
     GrilleTexte& g = d.StringGrid1;
+    const int autre = g.columnWidth(2); // a column no drag touches
     struct Cas {
         Qt::Orientation sens;
-        int k, avant;
+        int k, dessin; // the design's size; wider where the texts need it
     };
     const Cas cas[] = {{Qt::Horizontal, 1, 37},
                        {Qt::Horizontal, 3, 97},
@@ -103,13 +104,14 @@ TEST_F(FenetreRecords, lignesEtColonnesSeRedimensionnentParLeursBords) {
         const auto taille = [&] {
             return c.sens == Qt::Horizontal ? g.columnWidth(c.k) : g.rowHeight(c.k);
         };
-        ASSERT_EQ(taille(), c.avant) << c.sens << " " << c.k;
+        const int avant = taille();
+        ASSERT_GE(avant, c.dessin) << c.sens << " " << c.k;
         tirerBord(g, c.sens, c.k, 12);
-        EXPECT_EQ(taille(), c.avant + 12) << c.sens << " " << c.k;
+        EXPECT_EQ(taille(), avant + 12) << c.sens << " " << c.k;
         tirerBord(g, c.sens, c.k, -20);
-        EXPECT_EQ(taille(), c.avant - 8) << c.sens << " " << c.k;
+        EXPECT_EQ(taille(), avant - 8) << c.sens << " " << c.k;
     }
-    EXPECT_EQ(g.columnWidth(2), 173);
+    EXPECT_EQ(g.columnWidth(2), autre);
     EXPECT_EQ(g.rowHeight(1), 16);
 }
 
