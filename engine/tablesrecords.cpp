@@ -257,10 +257,9 @@ void signalerLectureIncomplete() {
     ihm().afficherMessage(traduire("PB lors du chargement des records"));
 }
 
-// Whether the tables may be written now; the data folder is made when the file is first
-// written into it. A file read only in part is replaced only once the user agrees, asked here:
-// never under the folders' lock, which a box would hold for as long as it stays open, freezing
-// every other instance's writes there.
+// Whether the tables may be written now. A file read only in part is replaced only once the
+// user agrees, asked here: never under the folders' lock, which a box would hold for as long as
+// it stays open, freezing every other instance's writes there.
 bool pretAEcrire(TablesRecords& t) {
     // No file is named while the only name given was refused.
     if (partie.duplicate || partie.fichierRecords.empty())
@@ -272,10 +271,7 @@ bool pretAEcrire(TablesRecords& t) {
                                      partie.fichierRecords))
                 ? EtatRecords::aJour
                 : EtatRecords::garde;
-    if (t.etat == EtatRecords::garde)
-        return false;
-    assurerDossierDonnees(cheminSauvegarde);
-    return true;
+    return t.etat != EtatRecords::garde;
 }
 
 void noterEcrit(TablesRecords& t) {
@@ -284,11 +280,15 @@ void noterEcrit(TablesRecords& t) {
     t.echecsSignales.erase(cheminSauve());
 }
 
-// Writes the tables in the first place that takes them; no box.
+// Writes the tables in the first place that takes them; no box. The data folder is made when
+// the file is first written into it.
 bool ecrireFichierRecords(TablesRecords& t) {
     const std::string octets = utf8VersCp1252(texteFichier(t));
-    if (!remplacerFichier(premierChemin(), octets) && !remplacerFichier(cheminSauve(), octets))
-        return false;
+    if (!remplacerFichier(premierChemin(), octets)) {
+        assurerDossierDonnees(cheminSauvegarde);
+        if (!remplacerFichier(cheminSauve(), octets))
+            return false;
+    }
     noterEcrit(t);
     return true;
 }

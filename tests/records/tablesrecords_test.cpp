@@ -428,16 +428,23 @@ TEST_F(Tables, chaqueDossierImpossibleAEcrireEstDitUneFois) {
     EXPECT_EQ(fenetre.messages, attendus);
 }
 
-TEST_F(Tables, leDossierDesDonneesEstFaitALaPremiereEcriture) {
+TEST_F(Tables, leDossierDesDonneesEstFaitALaPremiereEcritureQuiLeVise) {
     VariableEnvironnement donnees("XDG_DATA_HOME", dossier.chemin("donnees"));
     cheminSauvegarde = repertoireDonnees();
+    DossierTemporaire courant;
+    RepertoireCourant ici(courant.chemin());
+    utiliserRepCourant = true;
     initRecords("pb.bst");
-    EXPECT_FALSE(fs::exists(dossier.chemin("donnees"))); // reading makes nothing
     placerJoueur(0, "Zoé", niveauHumain, 0);
+    // Written in the current directory: the data folder is not made.
     tables().noterRecordCoup(50, "MOT");
+    EXPECT_EQ(nomsDuDossier(courant.chemin()), std::vector<std::string>{"pb.bst"});
+    EXPECT_FALSE(fs::exists(dossier.chemin("donnees")));
+    utiliserRepCourant = false;
+    tables().noterRecordCoup(60, "MOT");
     const auto lignes = lignesDe(lireOctets(dossier.chemin("donnees/mozalik/pb.bst")));
     ASSERT_EQ(lignes.size(), 700u);
-    EXPECT_EQ(lignes[241], "50");
+    EXPECT_EQ(lignes[241], "60");
     EXPECT_TRUE(fenetre.messages.empty());
     EXPECT_EQ(fenetre.compter("choisirRepertoire"), 0);
 }
