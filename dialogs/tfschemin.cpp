@@ -4,7 +4,10 @@
 #include "commun/executer.h"
 #include "commun/reglagesfenetre.h"
 #include "engine/dicopartie.h"
+#include "engine/formater.h"
+#include "engine/ihm.h"
 #include "engine/reglages.h"
+#include "platform/ecriture.h"
 #include "platform/fichierini.h"
 #include "platform/registre.h"
 
@@ -35,8 +38,8 @@ TFSChemin::TFSChemin(QWidget* parent) : QDialog(parent) {
             [this] { executer([this] { Button1Click(); }); });
     connect(&OK, &QPushButton::clicked, this, [this] {
         executer([this] {
-            OKClick();
-            accept();
+            if (OKClick())
+                accept();
         });
     });
     connect(&Button2, &QPushButton::clicked, this, &QDialog::reject);
@@ -69,11 +72,17 @@ void TFSChemin::Button1Click() {
     EdChemin.setText(dossier);
 }
 
-void TFSChemin::OKClick() {
+bool TFSChemin::OKClick() {
+    const std::string chemin = EdChemin.text().toStdString();
+    if (!dossierUtilisable(chemin)) {
+        ihm().afficherMessage(formater("Le dossier '%s' n'est pas utilisable", chemin));
+        return false;
+    }
     try {
-        changerRepertoireSauvegarde(EdChemin.text().toStdString(), RGOption.itemIndex() == 0);
+        changerRepertoireSauvegarde(chemin, RGOption.itemIndex() == 0);
     } catch (const ErreurEcriture&) {
         // The folder holds for this run; only the next start misses it.
         signalerEcritureImpossible(cheminRegistre());
     }
+    return true;
 }

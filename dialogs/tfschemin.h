@@ -1,7 +1,8 @@
 #pragma once
 // The save folder window: where the best-score file, the game records and the parameter sets
 // are kept, and whether the current directory is tried first. OK stores both in the settings at
-// once (cheminSauvegarde as typed or picked); Annuler and Escape change nothing.
+// once (cheminSauvegarde as typed or picked) when the folder can be used; Annuler and Escape
+// change nothing.
 
 #include "commun/grouperadio.h"
 
@@ -17,7 +18,9 @@ public:
     void FormShow();
     // "...": a folder chosen in a folder dialog, with its final '/'; cancelled, the text stays.
     void Button1Click();
-    void OKClick();
+    // False when the folder typed cannot be used: it is told, the window stays open and
+    // nothing changes. A folder that is missing is made.
+    bool OKClick();
 
     QLineEdit EdChemin{this};
     QPushButton Button1{this};

@@ -234,20 +234,111 @@ bool aRelire(const TablesRecords& t) {
     return t.etat == EtatRecords::aJour && versionsActuelles() != versionsConnues();
 }
 
+// Reads the file into the tables; no box. A file that exists but could not be read whole leaves
+// them incomplet: it is replaced only with the user's agreement. True when it was read only in
+// part, which is told.
+bool lireFichierRecords(TablesRecords& t) {
+    std::string octets;
+    auto lecture = lireFichier(premierChemin(), octets);
+    if (lecture != Lecture::lu) {
+        octets.clear();
+        const auto seconde = lireFichier(cheminSauve(), octets);
+        lecture = seconde == Lecture::absent ? lecture : seconde;
+    }
+    versionsConnues() = versionsActuelles();
+    const bool enPartie = lecture == Lecture::lu && !lireRangees(t, decoderTexte(octets));
+    t.etat = (lecture == Lecture::lu || lecture == Lecture::absent) && !enPartie
+                 ? EtatRecords::aJour
+                 : EtatRecords::incomplet;
+    return enPartie;
+}
+
+void signalerLectureIncomplete() {
+    ihm().afficherMessage(traduire("PB lors du chargement des records"));
+}
+
+// Whether the tables may be written now. A file read only in part is replaced only once the
+// user agrees, asked here: never under the folders' lock, which a box would hold for as long as
+// it stays open, freezing every other instance's writes there.
+bool pretAEcrire(TablesRecords& t) {
+    // No file is named while the only name given was refused.
+    if (partie.duplicate || partie.fichierRecords.empty())
+        return false;
+    if (t.etat == EtatRecords::incomplet)
+        t.etat =
+            ihm().confirmer(formater("Le fichier des records %s n'a pas pu être lu en entier.\n"
+                                     "Le remplacer par les records actuels ?",
+                                     partie.fichierRecords))
+                ? EtatRecords::aJour
+                : EtatRecords::garde;
+    return t.etat != EtatRecords::garde;
+}
+
+void noterEcrit(TablesRecords& t) {
+    versionsConnues() = versionsActuelles();
+    t.echecsSignales.erase(premierChemin());
+    t.echecsSignales.erase(cheminSauve());
+}
+
+// Writes the tables in the first place that takes them; no box. The data folder is made when
+// the file is first written into it.
+bool ecrireFichierRecords(TablesRecords& t) {
+    const std::string octets = utf8VersCp1252(texteFichier(t));
+    if (!remplacerFichier(premierChemin(), octets)) {
+        assurerDossierDonnees(cheminSauvegarde);
+        if (!remplacerFichier(cheminSauve(), octets))
+            return false;
+    }
+    noterEcrit(t);
+    return true;
+}
+
+// A write that failed in both places, with no lock held: told once per full path and run (again
+// once a write there has gone through), through the directory window, whose OK may give another
+// folder where the file is written once more.
+void signalerEchec(TablesRecords& t) {
+    if (!t.echecsSignales.insert(cheminSauve()).second)
+        return;
+    ihm().choisirRepertoire();
+    const std::string chemin = cheminSauve();
+    if (remplacerFichier(chemin, utf8VersCp1252(texteFichier(t))))
+        return noterEcrit(t);
+    t.echecsSignales.insert(chemin);
+    ihm().afficherMessage(formater("Impossible d'écrire dans %s", chemin));
+}
+
 // Another instance may have written the file since it was read: under the lock of its folders,
-// its rows are read again before the new one goes in, so that every instance's rows survive.
-// Rows that could not be written stay while no one else writes the file.
+// its rows are read again before the new one goes in and the file is written, so that every
+// instance's rows survive. What is to be asked is asked before the lock and what is to be told
+// after it. Rows that could not be written stay while no one else writes the file.
 template <class Rangee>
 void inserer(TablesRecords& t, Rangee (&table)[nbLignes], const Rangee& nouvelle) {
     // Most rows enter no table: with nothing to read again, the locks would change nothing.
     if (placeDe(table, nouvelle) == std::end(table) && !aRelire(t))
         return;
-    const VerrouEcriture premier(premierChemin());
-    const VerrouEcriture sauve(cheminSauve());
-    if (aRelire(t))
-        t.chargerRecords();
-    if (insererRangee(table, nouvelle))
+    if (!pretAEcrire(t)) {
+        insererRangee(table, nouvelle);
+        return;
+    }
+    bool enPartie = false;
+    bool entree = false;
+    bool ecrit = true;
+    {
+        const VerrouEcriture premier(premierChemin());
+        const VerrouEcriture sauve(cheminSauve());
+        if (aRelire(t))
+            enPartie = lireFichierRecords(t);
+        entree = insererRangee(table, nouvelle);
+        if (entree && t.etat == EtatRecords::aJour)
+            ecrit = ecrireFichierRecords(t);
+    }
+    if (enPartie)
+        signalerLectureIncomplete();
+    // Read again, the file is no longer whole: the question comes now, out of the lock.
+    if (t.etat == EtatRecords::incomplet && entree)
         t.sauverRecords();
+    else if (!ecrit)
+        signalerEchec(t);
 }
 
 std::string nomDe(int e) {
@@ -318,53 +409,15 @@ void TablesRecords::chargerRecords() {
         etat = EtatRecords::nonLu;
         return;
     }
-    std::string octets;
-    auto lecture = lireFichier(premierChemin(), octets);
-    if (lecture != Lecture::lu) {
-        octets.clear();
-        const auto seconde = lireFichier(cheminSauve(), octets);
-        lecture = seconde == Lecture::absent ? lecture : seconde;
-    }
-    versionsConnues() = versionsActuelles();
-    // A file that exists but cannot be read is not replaced without asking either.
-    etat = lecture == Lecture::lu || lecture == Lecture::absent ? EtatRecords::aJour
-                                                                : EtatRecords::incomplet;
-    if (lecture != Lecture::lu)
-        return;
-    if (!lireRangees(*this, decoderTexte(octets))) {
-        etat = EtatRecords::incomplet;
-        ihm().afficherMessage(traduire("PB lors du chargement des records"));
-    }
+    if (lireFichierRecords(*this))
+        signalerLectureIncomplete();
 }
 
 void TablesRecords::sauverRecords() {
-    // No file is named while the only name given was refused.
-    if (partie.duplicate || etat == EtatRecords::garde || partie.fichierRecords.empty())
+    if (!pretAEcrire(*this))
         return;
-    if (etat == EtatRecords::incomplet) {
-        const bool remplacer =
-            ihm().confirmer(formater("Le fichier des records %s n'a pas pu être lu en entier.\n"
-                                     "Le remplacer par les records actuels ?",
-                                     partie.fichierRecords));
-        etat = remplacer ? EtatRecords::aJour : EtatRecords::garde;
-        if (!remplacer)
-            return;
-    }
-    const std::string octets = utf8VersCp1252(texteFichier(*this));
-    const auto ecrit = [&] {
-        versionsConnues() = versionsActuelles();
-        echecsSignales.erase(partie.fichierRecords);
-    };
-    if (remplacerFichier(premierChemin(), octets) || remplacerFichier(cheminSauve(), octets))
-        return ecrit();
-    // Told once per file and run, not after every move, and again once a write has gone
-    // through; the directory window's OK may have given another folder.
-    if (!echecsSignales.insert(partie.fichierRecords).second)
-        return;
-    ihm().choisirRepertoire();
-    if (remplacerFichier(cheminSauve(), octets))
-        return ecrit();
-    ihm().afficherMessage(formater("Impossible d'écrire dans %s", cheminSauve()));
+    if (!ecrireFichierRecords(*this))
+        signalerEchec(*this);
 }
 
 void TablesRecords::noterRecordCoup(short score, const std::string& texte) {

@@ -58,15 +58,16 @@ struct TablesRecords {
     RecordCoup coupsHumains[nbLignes];
     RecordCoup coupsOrdinateur[nbLignes];
     EtatRecords etat = EtatRecords::aJour;
-    // The files whose failed save has been told (and has asked for another folder) in this
-    // run, until a save of theirs goes through.
+    // The full paths whose failed save has been told (and has asked for another folder) in
+    // this run, until a save there goes through.
     std::set<std::string> echecsSignales;
 
     // Every row a placeholder, row i (1 to 20) scoring 21 - i, all dated date.
     void remplirParDefaut(const std::string& date);
     // Reads partie.fichierRecords into the tables (nothing in duplicate mode).
     void chargerRecords();
-    // Rewrites the whole file (nothing in duplicate mode).
+    // Rewrites the whole file (nothing in duplicate mode). Its questions and messages come while
+    // no lock is held.
     void sauverRecords();
     // A scored move of the current player: its score and the words it formed.
     void noterRecordCoup(short score, const std::string& texte);

@@ -1,10 +1,12 @@
 #pragma once
-// The program's end asked from outside: SIGTERM (a kill, the system shutting down) and SIGHUP
-// (the session ending) close the main window as its close button does, which asks nothing (a
-// running game is ended as closing ends it), and then leave the event loop, so that the program
-// ends through main and removes its private folder.
+// The program's end asked from outside: SIGTERM (a kill, the system shutting down), SIGHUP (the
+// session ending) and SIGINT (Ctrl+C in its terminal). Whatever box is open, the program ends
+// within moments: every event loop is left (each box's exec returns as cancelled) and no box
+// shows any more; main then closes the window, which ends a running game as closing it ends
+// one, and returns 0, removing the private folder.
 
-#include <QWidget>
+// Installs the handlers for the lifetime of the process; call once the application exists.
+void arreterSurSignal();
 
-// Installs the handlers for the lifetime of the process; call once the window exists.
-void fermerSurSignal(QWidget& fenetre);
+// A signal has asked the program to end: boxes answer at once, as cancelled, without showing.
+bool arretDemande();

@@ -6,6 +6,7 @@
 #include "mainwindow/arretsignal.h"
 #include "mainwindow/tform1.h"
 #include "mainwindow/traductionsqt.h"
+#include "platform/chemins.h"
 
 #include <QApplication>
 #include <QTranslator>
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication application(argc, argv);
     QApplication::setApplicationName("Mozalik");
+    arreterSurSignal();
+    supprimerDossiersPrivesAbandonnes();
     placerReglagesQt();
     QTranslator traductionsQt;
     installerTraductionsQt(traductionsQt);
@@ -38,10 +41,15 @@ int main(int argc, char** argv) {
     int code = EXIT_FAILURE;
     {
         TForm1 fenetre;
-        fermerSurSignal(fenetre);
-        if (fenetre.FormCreate()) {
+        if (fenetre.FormCreate() && !arretDemande()) {
             fixerGraineDeTest();
             code = application.exec();
+        }
+        if (arretDemande()) {
+            // Ended from outside: the window's close, with no box any more (a close that had
+            // begun has nothing left to do).
+            fenetre.close();
+            code = EXIT_SUCCESS;
         }
     }
     remettreReglagesFenetre();

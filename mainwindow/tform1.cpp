@@ -39,6 +39,7 @@
 #include "engine/reglages.h"
 #include "engine/traduire.h"
 #include "mainwindow/archivepeau.h"
+#include "mainwindow/arretsignal.h"
 #include "mainwindow/boutonspeau.h"
 #include "mainwindow/chargementpeau.h"
 #include "mainwindow/contours.h"
@@ -86,8 +87,11 @@ void journaliserBoite(const QDialog& boite) {
 }
 
 // A box opened while the window is hidden (during a skin load) must not end the program when it
-// closes, as the last window of the program would.
+// closes, as the last window of the program would. Once the program is asked to end, no box
+// shows: each answers at once, as cancelled.
 int ouvrirBoite(QDialog& boite) {
+    if (arretDemande())
+        return QDialog::Rejected;
     boite.setAttribute(Qt::WA_QuitOnClose, false);
     journaliserBoite(boite);
     return boite.exec();

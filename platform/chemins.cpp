@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -48,32 +51,67 @@ std::string repertoireXdg(const char* variable, const char* sousMaison) {
     return racine + "mozalik/";
 }
 
-class DossierTemporaire {
-public:
-    DossierTemporaire() {
-        std::error_code erreur;
-        std::string systeme = fs::temp_directory_path(erreur).string();
-        if (erreur || systeme.empty())
-            systeme = "/tmp";
-        if (systeme.back() != '/')
-            systeme += '/';
-        std::string modele = systeme + "mozalik-XXXXXX";
-        chemin_ = ::mkdtemp(modele.data()) ? modele + "/" : systeme;
-        propre_ = chemin_ != systeme;
-    }
-    ~DossierTemporaire() {
-        std::error_code erreur;
-        if (propre_)
-            fs::remove_all(chemin_, erreur);
-    }
-    const std::string& chemin() const { return chemin_; }
+constexpr std::string_view prefixePrive = "mozalik-";
+constexpr std::size_t lettresPrive = 6; // those mkdtemp puts for "XXXXXX"
+constexpr char nomProprietaire[] = "proprietaire";
 
-private:
-    std::string chemin_;
-    bool propre_;
-};
+// The system's temporary directory, ending with '/'.
+std::string dossierTemporaireSysteme() {
+    std::error_code erreur;
+    std::string systeme = fs::temp_directory_path(erreur).string();
+    if (erreur || systeme.empty())
+        systeme = "/tmp";
+    if (systeme.back() != '/')
+        systeme += '/';
+    return systeme;
+}
+
+// A name mkdtemp gives for the private folders.
+bool estNomPrive(std::string_view nom) {
+    return nom.size() == prefixePrive.size() + lettresPrive && nom.starts_with(prefixePrive) &&
+           std::all_of(nom.begin() + prefixePrive.size(), nom.end(), [](char c) {
+               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+           });
+}
+
+// The owner's file of a new private folder, locked for the life of the process; -1 when it
+// cannot be made. It is locked before it takes its name, so that a free lock on a file of that
+// name always means its process has ended.
+int marquerProprietaire(const std::string& dossier) {
+    std::string provisoire = dossier + nomProprietaire + ".~XXXXXX";
+    const int fd = ::mkostemp(provisoire.data(), O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    const std::string pid = std::to_string(::getpid()) + "\n";
+    if (::flock(fd, LOCK_EX) != 0 ||
+        ::write(fd, pid.data(), pid.size()) != static_cast<ssize_t>(pid.size()) ||
+        ::rename(provisoire.c_str(), (dossier + nomProprietaire).c_str()) != 0) {
+        ::unlink(provisoire.c_str());
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
 
 } // namespace
+
+DossierPrive::DossierPrive() {
+    const std::string systeme = dossierTemporaireSysteme();
+    std::string modele = systeme + std::string(prefixePrive) + std::string(lettresPrive, 'X');
+    propre_ = ::mkdtemp(modele.data()) != nullptr;
+    chemin_ = propre_ ? modele + "/" : systeme;
+    if (propre_)
+        proprietaire_ = marquerProprietaire(chemin_);
+}
+
+DossierPrive::~DossierPrive() {
+    std::error_code erreur;
+    if (propre_)
+        fs::remove_all(chemin_, erreur);
+    // Only once the folder is gone: until then no other start may take it for abandoned.
+    if (proprietaire_ >= 0)
+        ::close(proprietaire_);
+}
 
 std::string resoudreChemin(std::string_view chemin, std::string_view base) {
     std::string tel(chemin);
@@ -130,10 +168,15 @@ std::string extensionMajuscules(std::string_view chemin) {
 }
 
 std::string repertoireDonnees() {
-    const std::string dossier = repertoireXdg("XDG_DATA_HOME", ".local/share");
+    return repertoireXdg("XDG_DATA_HOME", ".local/share");
+}
+
+void assurerDossierDonnees(std::string_view dossier) {
+    const std::string donnees = repertoireDonnees();
+    if (dossier != donnees && dossier != std::string_view(donnees).substr(0, donnees.size() - 1))
+        return;
     std::error_code erreur;
-    fs::create_directories(dossier, erreur); // a failure shows when a file is written there
-    return dossier;
+    fs::create_directories(donnees, erreur); // a failure shows when the file is written
 }
 
 std::string repertoireConfiguration() {
@@ -141,8 +184,32 @@ std::string repertoireConfiguration() {
 }
 
 std::string repertoireTemporaire() {
-    static const DossierTemporaire dossier;
+    static const DossierPrive dossier;
     return dossier.chemin();
+}
+
+void supprimerDossiersPrivesAbandonnes() {
+    const std::string systeme = dossierTemporaireSysteme();
+    std::error_code erreur;
+    for (fs::directory_iterator it(systeme, erreur), fin; !erreur && it != fin;
+         it.increment(erreur)) {
+        const std::string nom = it->path().filename().string();
+        const std::string dossier = systeme + nom;
+        struct stat etat;
+        if (!estNomPrive(nom) || ::lstat(dossier.c_str(), &etat) != 0 || !S_ISDIR(etat.st_mode) ||
+            etat.st_uid != ::geteuid())
+            continue;
+        const int fd = ::open((dossier + "/" + nomProprietaire).c_str(),
+                              O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        // Held while the folder goes: another start finds it gone or locked.
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            std::error_code ignoree;
+            fs::remove_all(dossier, ignoree);
+        }
+        ::close(fd);
+    }
 }
 
 std::string repertoireCourant() {

@@ -25,17 +25,46 @@ std::string dansDossier(std::string_view dossier, std::string_view nom);
 std::string extensionMajuscules(std::string_view chemin);
 
 // Where the player's files go by default: $XDG_DATA_HOME/mozalik/ (~/.local/share/mozalik/),
-// created when missing. Ends with '/'.
+// not made here: a start writes nothing there. Ends with '/'.
 std::string repertoireDonnees();
+
+// Before a file of dossier is written: when dossier is the player's data folder (with or without
+// its final '/'), it is made, with the folders above it, if it is missing. Any other folder is
+// left as it is.
+void assurerDossierDonnees(std::string_view dossier);
 
 // Folder of the settings store: $XDG_CONFIG_HOME/mozalik/ (~/.config/mozalik/), not created
 // here. Ends with '/'.
 std::string repertoireConfiguration();
 
-// A folder of this process's own inside the system's temporary directory (so that no other
-// user can place a file or a link under the names written there), made on first use and removed
-// with its content when the process ends. Ends with '/'.
+// A folder of the process's own inside the system's temporary directory (so that no other user
+// can place a file or a link under the names written there), "mozalik-" and six characters,
+// removed with its content when the object goes. Its file "proprietaire" names the process (its
+// pid) and stays locked (flock) while the process lives, so that the folder of a process killed
+// before its clean-up is known as abandoned.
+class DossierPrive {
+public:
+    DossierPrive();
+    ~DossierPrive();
+    DossierPrive(const DossierPrive&) = delete;
+    DossierPrive& operator=(const DossierPrive&) = delete;
+
+    // Ends with '/'; the temporary directory itself when no folder could be made.
+    const std::string& chemin() const { return chemin_; }
+
+private:
+    std::string chemin_;
+    bool propre_ = false; // chemin_ is the folder made
+    int proprietaire_ = -1;
+};
+
+// The process's DossierPrive, made on first use and removed when the process ends.
 std::string repertoireTemporaire();
+
+// At start: removes this user's private folders in the temporary directory whose process has
+// ended (their owner's file no longer locked). A live instance's folder, and any folder that
+// names no owner, are left alone.
+void supprimerDossiersPrivesAbandonnes();
 
 // The process's current directory, without a final '/'.
 std::string repertoireCourant();

@@ -180,3 +180,22 @@ bool remplacerFichier(const std::string& chemin, std::string_view octets) {
         synchroniserDossier(cible);
     return ok;
 }
+
+bool dossierUtilisable(const std::string& dossier) {
+    if (dossier.empty())
+        return true;
+    std::error_code erreur;
+    if (!std::filesystem::is_directory(dossier, erreur))
+        std::filesystem::create_directories(dossier, erreur);
+    if (!std::filesystem::is_directory(dossier, erreur))
+        return false;
+    // Whether a file can be made there is known only by making one.
+    std::string essai =
+        dossier + "/.mozalik" + marqueTemporaire + std::string(lettresTemporaire, 'X');
+    const int fd = ::mkostemp(essai.data(), O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    ::unlink(essai.c_str());
+    return true;
+}

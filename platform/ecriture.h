@@ -35,3 +35,8 @@ std::string cibleEcriture(const std::string& chemin);
 // write that was killed is removed first. False when anything fails; the file is then as it
 // was and no temporary file is left.
 bool remplacerFichier(const std::string& chemin, std::string_view octets);
+
+// A folder the program can save into: empty (the current directory), or a folder that is there
+// or can be made (it is made then, with those above it) and in which a file can be made. A
+// regular file, a FIFO, a folder that cannot be written, a path too long are not.
+bool dossierUtilisable(const std::string& dossier);

@@ -42,7 +42,7 @@ terminer() {
     local statut=$?
     set +e
     if [ -n "$pid_programme" ] && kill "$pid_programme" 2>/dev/null; then
-        # Ended as by its close button, the program may still show a box: 5 s, then no choice.
+        # A signal ends the program within moments, whatever box is open: 5 s, then no choice.
         local fin=$((SECONDS + 5))
         while kill -0 "$pid_programme" 2>/dev/null && [ "$SECONDS" -lt "$fin" ]; do sleep 0.05; done
         kill -KILL "$pid_programme" 2>/dev/null

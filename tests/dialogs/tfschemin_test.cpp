@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
@@ -58,6 +59,48 @@ TEST_F(Chemin, montreLesReglagesEtOkLesEcritMemeInchanges) {
     EXPECT_FALSE(utiliserRepCourant);
     EXPECT_EQ(registre("Chemin", "Rep"), "/jeux/autres");
     EXPECT_EQ(registre("RepCourant", "Courant"), "non");
+    EXPECT_TRUE(fenetre->messages.empty());
+}
+
+TEST_F(Chemin, okRefuseUnDossierInutilisableEtFaitUnDossierManquant) {
+    cheminSauvegarde = "/avant/";
+    utiliserRepCourant = true;
+    ecrireOctets(dossier.chemin("simple"), "x");
+    ASSERT_EQ(::mkfifo(dossier.chemin("tube").c_str(), 0600), 0);
+    const std::string tresLong = dossier.chemin(std::string(5000, 'd'));
+    for (const std::string& mauvais :
+         {dossier.chemin("simple"), dossier.chemin("simple/sous"), dossier.chemin("tube"),
+          std::string("/proc/self"), tresLong}) {
+        fenetre->messages.clear();
+        TFSChemin d(fenetre.get());
+        d.show();
+        d.EdChemin.setText(QString::fromStdString(mauvais));
+        d.RGOption.setItemIndex(1);
+        d.OK.click();
+        EXPECT_TRUE(d.isVisible()) << mauvais.substr(0, 80);
+        ASSERT_EQ(fenetre->messages.size(), 1u);
+        const std::string message = "Le dossier '" + mauvais + "' n'est pas utilisable";
+        if (mauvais == tresLong) // the message is cut
+            EXPECT_EQ(fenetre->messages[0], message.substr(0, fenetre->messages[0].size()));
+        else
+            EXPECT_EQ(fenetre->messages[0], message);
+    }
+    EXPECT_EQ(cheminSauvegarde, "/avant/");
+    EXPECT_TRUE(utiliserRepCourant);
+    EXPECT_FALSE(fs::exists(cheminRegistre()));
+
+    // A folder not there yet is made; an empty text is the current folder.
+    fenetre->messages.clear();
+    for (const std::string& bon : {dossier.chemin("neuf/scores"), std::string()}) {
+        TFSChemin d(fenetre.get());
+        d.show();
+        d.EdChemin.setText(QString::fromStdString(bon));
+        d.OK.click();
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(cheminSauvegarde, bon);
+        EXPECT_EQ(registre("Chemin", "Rep"), bon);
+    }
+    EXPECT_TRUE(fs::is_directory(dossier.chemin("neuf/scores")));
     EXPECT_TRUE(fenetre->messages.empty());
 }
 

@@ -40,6 +40,7 @@ TEST_F(Demarrage, reglagesLusSansRienEcrire) {
     EXPECT_FALSE(sansBoutons);
     EXPECT_EQ(repCourant + "/", dossier.chemin());
     EXPECT_FALSE(existe(cheminRegistre()));
+    EXPECT_FALSE(existe(dossier.chemin("donnees"))); // made when a file is first written there
 
     const struct {
         const char* section;

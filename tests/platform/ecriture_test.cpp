@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -81,4 +82,36 @@ TEST(Ecriture, unLienSymboliqueEstSuiviJusquASaCible) {
     ASSERT_TRUE(remplacerFichier(dossier.chemin("config/neuf.ini"), "n"));
     EXPECT_TRUE(fs::is_symlink(dossier.chemin("config/neuf.ini")));
     EXPECT_EQ(lireOctets(dossier.chemin("ailleurs/neuf.ini")), "n");
+}
+
+TEST(Ecriture, dossierUtilisableSeulementSIlPeutRecevoirUnFichier) {
+    DossierTemporaire dossier;
+    fs::create_directory(dossier.chemin("la"));
+    ecrireOctets(dossier.chemin("simple"), "x");
+    ASSERT_EQ(::mkfifo(dossier.chemin("tube").c_str(), 0600), 0);
+    const struct {
+        std::string chemin;
+        bool utilisable;
+    } cas[] = {
+        {"", true}, // the current directory
+        {dossier.chemin("la"), true},
+        {dossier.chemin("la/"), true},
+        {dossier.chemin("neuf/sous"), true}, // made
+        {dossier.chemin("simple"), false},
+        {dossier.chemin("simple/sous"), false},
+        {dossier.chemin("tube"), false},
+        {"/proc/self", false},
+        {dossier.chemin(std::string(5000, 'd')), false},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(dossierUtilisable(c.chemin), c.utilisable) << c.chemin.substr(0, 80);
+    EXPECT_TRUE(fs::is_directory(dossier.chemin("neuf/sous")));
+    // The try leaves nothing behind.
+    EXPECT_TRUE(fs::is_empty(dossier.chemin("la")));
+    EXPECT_TRUE(fs::is_empty(dossier.chemin("neuf/sous")));
+    if (::geteuid() != 0) { // root writes in any folder
+        fs::permissions(dossier.chemin("la"), fs::perms::owner_read | fs::perms::owner_exec);
+        EXPECT_FALSE(dossierUtilisable(dossier.chemin("la")));
+        fs::permissions(dossier.chemin("la"), fs::perms::owner_all);
+    }
 }

@@ -1,6 +1,8 @@
 #include "engine/dates.h"
 #include "engine/reglages.h"
+#include "platform/chemins.h"
 #include "platform/cp1252.h"
+#include "platform/ecriture.h"
 #include "records/fixturerecords.h"
 #include "records/records.h"
 #include "support/etatdujeu.h"
@@ -10,6 +12,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -407,6 +411,44 @@ TEST_F(Tables, dossierImpossibleAEcrireDitUneFoisParFichier) {
     EXPECT_EQ(lignesDe(lireOctets(fichier()))[241], "60");
 }
 
+TEST_F(Tables, chaqueDossierImpossibleAEcrireEstDitUneFois) {
+    // Two save folders in turn, each under a plain file: each is told once, naming its path.
+    initRecords("pb.bst");
+    placerJoueur(0, "Zoé", niveauHumain, 0);
+    std::vector<std::string> attendus;
+    int16_t score = 50;
+    for (const char* nom : {"simple1", "simple2"}) {
+        ecrireOctets(fichier(nom), "x");
+        cheminSauvegarde = fichier(nom) + "/";
+        attendus.push_back("Impossible d'écrire dans " + cheminSauvegarde + "pb.bst");
+        for (int k = 0; k < 2; ++k)
+            tables().noterRecordCoup(score++, "MOT");
+    }
+    EXPECT_EQ(fenetre.compter("choisirRepertoire"), 2);
+    EXPECT_EQ(fenetre.messages, attendus);
+}
+
+TEST_F(Tables, leDossierDesDonneesEstFaitALaPremiereEcritureQuiLeVise) {
+    VariableEnvironnement donnees("XDG_DATA_HOME", dossier.chemin("donnees"));
+    cheminSauvegarde = repertoireDonnees();
+    DossierTemporaire courant;
+    RepertoireCourant ici(courant.chemin());
+    utiliserRepCourant = true;
+    initRecords("pb.bst");
+    placerJoueur(0, "Zoé", niveauHumain, 0);
+    // Written in the current directory: the data folder is not made.
+    tables().noterRecordCoup(50, "MOT");
+    EXPECT_EQ(nomsDuDossier(courant.chemin()), std::vector<std::string>{"pb.bst"});
+    EXPECT_FALSE(fs::exists(dossier.chemin("donnees")));
+    utiliserRepCourant = false;
+    tables().noterRecordCoup(60, "MOT");
+    const auto lignes = lignesDe(lireOctets(dossier.chemin("donnees/mozalik/pb.bst")));
+    ASSERT_EQ(lignes.size(), 700u);
+    EXPECT_EQ(lignes[241], "60");
+    EXPECT_TRUE(fenetre.messages.empty());
+    EXPECT_EQ(fenetre.compter("choisirRepertoire"), 0);
+}
+
 TEST_F(Tables, deuxInstancesGardentChacuneLeursRecords) {
     // Both instances have read the file; the other one notes a best move first.
     initRecords("pb.bst");
@@ -428,6 +470,73 @@ TEST_F(Tables, deuxInstancesGardentChacuneLeursRecords) {
               (std::vector<std::string>{utf8VersCp1252("Léa"), "50", utf8VersCp1252("Zoé"), "40"}));
     EXPECT_EQ(texteChamp(tables().coupsHumains[0].joueur), "Léa");
     EXPECT_EQ(tables().coupsHumains[1].score, 40);
+}
+
+TEST_F(Tables, uneBoiteOuverteParUneInstanceNeRetientPasLesEcrituresDesAutres) {
+    // Another instance (a child process) saving "autre.bst" in the same folder holds each box
+    // that its save may open; meanwhile this one takes the folder's lock at once and writes.
+    const std::string partiel = "Ann\n300\nd\n";
+    const struct {
+        const char* boite; // the call held open
+        std::function<void()> preparer;
+        bool plein; // every write fails part way: the folder window, then the failure's message
+    } cas[] = {
+        {"confirmer:Le fichier des records autre.bst",
+         [&] {
+             ecrireOctets(fichier("autre.bst"), partiel);
+             initRecords("autre.bst");
+         },
+         false},
+        // Read again before the row goes in, the file is found cut short.
+        {"afficherMessage:PB lors du chargement",
+         [&] {
+             initRecords("autre.bst");
+             ecrireOctets(fichier("autre.bst"), partiel);
+         },
+         false},
+        {"choisirRepertoire", [] { initRecords("autre.bst"); }, true},
+        {"afficherMessage:Impossible d'écrire", [] { initRecords("autre.bst"); }, true},
+    };
+    initRecords("pb.bst");
+    placerJoueur(0, "Zoé", niveauHumain, 0);
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.boite);
+        fs::remove(fichier("autre.bst"));
+        int ouverte[2], fermer[2];
+        ASSERT_EQ(::pipe(ouverte), 0);
+        ASSERT_EQ(::pipe(fermer), 0);
+        const pid_t autre = ::fork();
+        if (autre == 0) {
+            c.preparer();
+            std::optional<LimiteTailleFichiers> plein;
+            if (c.plein)
+                plein.emplace(64);
+            fenetre.pendantModal = [&] {
+                if (!fenetre.appels.back().starts_with(c.boite))
+                    return;
+                char octet = 0;
+                [[maybe_unused]] const auto n = ::write(ouverte[1], "x", 1);
+                [[maybe_unused]] const auto m = ::read(fermer[0], &octet, 1);
+            };
+            tables().noterRecordCoup(50, "AUTRE");
+            ::_exit(0);
+        }
+        pollfd attente{ouverte[0], POLLIN, 0};
+        ASSERT_EQ(::poll(&attente, 1, 20000), 1) << "the other instance's box does not open";
+        {
+            const VerrouEcriture verrou(fichier()); // at once when free; after 10 s, not held
+            EXPECT_TRUE(verrou.tenu());
+        }
+        const auto score = static_cast<int16_t>(60 + (&c - cas));
+        tables().noterRecordCoup(score, "MOT");
+        const auto lignes = lignesDe(lireOctets(fichier()));
+        EXPECT_TRUE(lignes.size() == 700u && lignes[241] == std::to_string(score));
+        [[maybe_unused]] const auto n = ::write(fermer[1], "x", 1);
+        EXPECT_EQ(::waitpid(autre, nullptr, 0), autre);
+        for (const int fd : {ouverte[0], ouverte[1], fermer[0], fermer[1]})
+            ::close(fd);
+    }
+    EXPECT_TRUE(fenetre.messages.empty());
 }
 
 TEST_F(Tables, rangeeQuiNEntrePasIciLitQuandMemeLeFichierDUneAutreInstance) {
