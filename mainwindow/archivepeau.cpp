@@ -3,7 +3,6 @@
 #include "platform/chemins.h"
 #include "platform/lecture.h"
 
-#include <QFile>
 #include <QString>
 
 #include <zip.h>
@@ -103,7 +102,7 @@ ArchivePeau::ArchivePeau() = default;
 ArchivePeau::~ArchivePeau() {
     fermer();
     for (const std::string& chemin : extraits_)
-        QFile::remove(QString::fromStdString(chemin));
+        ::unlink(chemin.c_str());
 }
 
 bool ArchivePeau::ouvrir(const std::string& chemin) {
@@ -193,8 +192,9 @@ std::string ArchivePeau::extraire(const std::string& nom) {
 }
 
 void ArchivePeau::effacerExtrait(const std::string& chemin) {
+    // By the bytes it was written under: a name that is no UTF-8 would not round-trip a QString.
     if (extraits_.erase(chemin) > 0)
-        QFile::remove(QString::fromStdString(chemin));
+        ::unlink(chemin.c_str());
 }
 
 void utiliserArchivePeau(const std::string& chemin) {

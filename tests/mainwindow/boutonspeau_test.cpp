@@ -13,6 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -147,6 +150,26 @@ TEST(ArchivePeau, uneEntreeQuiSeDeplieAuDelaDe64MioNEstPasLue) {
     EXPECT_FALSE(archive.lireEntree("fond.bmp"));
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(archive.extraire("fond.bmp"))));
     EXPECT_EQ(archive.lireEntree("petite.bmp"), QByteArray("BM"));
+}
+
+TEST(ArchivePeau, ceQuiEstExtraitSEffaceQuelQueSoitLeNomDeLEntree) {
+    DossierTemporaire dossier;
+    // An overlong sequence: libzip passes it on as UTF-8, Qt does not take it as such.
+    const std::string bizarre = "sous/\xc1\xb3.bmp";
+    ecrireZip(dossier.chemin("noms.zip"), {{bizarre, "BM"}, {"sous/b.bmp", "BM"}});
+    std::vector<std::string> extraits;
+    {
+        ArchivePeau archive;
+        ASSERT_TRUE(archive.ouvrir(dossier.chemin("noms.zip")));
+        for (const std::string& nom : {bizarre, std::string("sous/b.bmp")}) {
+            extraits.push_back(archive.extraire(nom));
+            ASSERT_EQ(lireOctets(extraits.back()), "BM") << nom;
+        }
+        archive.effacerExtrait(extraits[0]);
+        EXPECT_FALSE(std::filesystem::exists(extraits[0]));
+    }
+    // What was left to the archive goes with it.
+    EXPECT_FALSE(std::filesystem::exists(extraits[1]));
 }
 
 TEST(ArchivePeau, nomsQuiRestentDansLeDossier) {
